@@ -1,0 +1,70 @@
+// Vector math: planar and spatial vectors, open intervals and the index colours.
+//
+// Every record field is a 32-bit float. Inside an operation all products and sums are carried
+// in double precision and rounded to a 32-bit float once, where a value is stored or returned.
+#pragma once
+
+#include <cstdint>
+
+namespace DMath {
+
+// A point or displacement in the plane.
+struct Vec2 {
+    float x;
+    float y;
+};
+
+// The vector (x, y), each component rounded to a 32-bit float.
+Vec2 Vec2Make(double x, double y);
+// a + b.
+Vec2 Vec2Add(Vec2 a, Vec2 b);
+// a - b.
+Vec2 Vec2Sub(Vec2 a, Vec2 b);
+// v scaled by s.
+Vec2 Vec2Scale(Vec2 v, double s);
+// The squared length of v, in double precision.
+double Vec2LengthSq(Vec2 v);
+// The length of v, in double precision.
+double Vec2Length(Vec2 v);
+// The distance from a to b: the length of b - a, formed as a 32-bit vector.
+double Vec2Distance(Vec2 a, Vec2 b);
+// v scaled to length 1, or (0, 0) when v is shorter than 0.0001.
+Vec2 Vec2Normalize(Vec2 v);
+
+// Whether value lies strictly between low and high.
+bool InOpenRange(float value, float low, float high);
+// Whether [min1, max1] and [min2, max2] overlap by more than a shared endpoint.
+bool IntervalsOverlap(float min1, float max1, float min2, float max2);
+
+// A point or displacement in space; also a colour, x red, y green, z blue.
+struct Vec3 {
+    float x;
+    float y;
+    float z;
+};
+
+// The vector (x, y, z).
+Vec3 Vec3Make(float x, float y, float z);
+// a + b.
+Vec3 Vec3Add(Vec3 a, Vec3 b);
+// a - b.
+Vec3 Vec3Sub(Vec3 a, Vec3 b);
+// v scaled by s.
+Vec3 Vec3Scale(Vec3 v, float s);
+// The right-handed cross product a x b.
+Vec3 Vec3Cross(Vec3 a, Vec3 b);
+// The dot product (a.x b.x + a.y b.y) + a.z b.z.
+float Vec3Dot(Vec3 a, Vec3 b);
+// The squared length (v.x v.x + v.y v.y) + v.z v.z.
+float Vec3LengthSq(Vec3 v);
+// The length of v: the root of the 32-bit squared length.
+float Vec3Length(Vec3 v);
+// The distance between a and b: the length of a - b.
+float Vec3Distance(Vec3 a, Vec3 b);
+// v scaled to length 1, or (0, 0, 0) when v is shorter than 0.0001.
+Vec3 Vec3Normalize(Vec3 v);
+
+// The colour of the item with index i, shared by every scene.
+Vec3 IndexColour(int32_t i);
+
+} // namespace DMath

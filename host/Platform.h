@@ -1,0 +1,33 @@
+// What the frame loop needs of a platform layer. Each layer (SDL2, Win32) gives exactly this;
+// the loop, the key table and the random generator are shared.
+#pragma once
+
+#include <cstdint>
+
+namespace Host {
+
+// Entry k is true from a key-down event for virtual-key code k until its key-up event.
+extern bool KeyDown[256];
+
+// Records a key event; codes outside the table are ignored.
+void SetKeyDown(int64_t code, bool down);
+
+// Opens the window with its rendering context at the screen's top-left corner, outer size
+// width by height, and sets the viewport; false on failure, with the reason in WindowError.
+bool InitWindow(int32_t width, int32_t height, const char* title);
+// Why InitWindow failed.
+const char* WindowError();
+// Takes and dispatches at most one pending window event; false once the system has asked
+// the program to quit (its window was closed or destroyed).
+bool PumpMessage();
+// Refreshes MousePos from the cursor and the window's outer rectangle.
+void UpdateMousePos();
+// Shows the finished frame.
+void SwapWindowBuffers();
+
+// Whole milliseconds of a counter reading, without overflow; 0 when frequency is 0.
+int32_t CounterToMs(uint64_t counter, uint64_t frequency);
+// Seeds the program's one generator.
+void SeedRandom(uint64_t seed);
+
+} // namespace Host

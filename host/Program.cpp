@@ -1,0 +1,110 @@
+// Program start-up and the frame loop, shared by every platform layer.
+#include "host/Host.h"
+#include "host/Platform.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace Host {
+
+namespace {
+
+constexpr int32_t WindowWidth = 640;
+constexpr int32_t WindowHeight = 480;
+constexpr int EscapeKey = 27;
+
+enum class Form { Planar, Spatial };
+
+bool InitQuadric() {
+    Quadric = gluNewQuadric();
+    if (Quadric == nullptr) {
+        return false;
+    }
+    gluQuadricDrawStyle(Quadric, GLU_FILL);
+    gluQuadricNormals(Quadric, GLU_SMOOTH);
+    gluQuadricTexture(Quadric, GL_TRUE);
+    gluQuadricOrientation(Quadric, GLU_OUTSIDE);
+    return true;
+}
+
+// The eye 8 units from the origin, looking down at 30 degrees, circling the vertical axis with
+// the clock; then the white 20 by 20 floor in the plane y = 0.
+void DrawCameraAndFloor() {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(90.0, 4.0 / 3.0, 0.1, 100.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0, 0, -8);
+    glRotatef(30, 1, 0, 0);
+    // Not reduced to one turn first: the angle coarsens as the counter grows, as intended.
+    glRotatef(static_cast<float>(ElapsedMs() * 0.01), 0, 1, 0);
+    glColor3f(1, 1, 1);
+    glBegin(GL_QUADS);
+    glVertex3f(-10, 0, -10);
+    glVertex3f(10, 0, -10);
+    glVertex3f(10, 0, 10);
+    glVertex3f(-10, 0, 10);
+    glEnd();
+}
+
+int Run(const char* title, Form form, int32_t count, const Scene& scene) {
+    SeedRandom(static_cast<uint64_t>(
+        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    if (!InitWindow(WindowWidth, WindowHeight, title)) {
+        std::fprintf(stderr, "%s: cannot open the window: %s\n", title, WindowError());
+        return 1;
+    }
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, 640.0, 480.0, 0.0, 0.1, 100.0);
+    glEnable(GL_BLEND);
+    if (form == Form::Spatial) {
+        glEnable(GL_DEPTH_TEST);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (form == Form::Spatial && !InitQuadric()) {
+        std::fprintf(stderr, "%s: cannot create the quadric\n", title);
+        return 1;
+    }
+    // In the planar programs this is the first draw after seeding.
+    if (form == Form::Planar) {
+        count = 50 + RandomInt(50);
+    }
+    scene.CreateShapes(count);
+
+    const GLbitfield clearBits = form == Form::Spatial
+                                     ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
+                                     : GL_COLOR_BUFFER_BIT;
+    while (!KeyDown[EscapeKey]) {
+        if (!PumpMessage()) {
+            break; // the system closed the window: end as on Escape
+        }
+        UpdateMousePos();
+        scene.UpdateShapes();
+        glClear(clearBits);
+        if (form == Form::Spatial) {
+            DrawCameraAndFloor();
+        }
+        scene.DrawShapes();
+        SwapWindowBuffers();
+    }
+    scene.FreeShapes();
+    return 0;
+}
+
+} // namespace
+
+int RunPlanar(const char* title, const Scene& scene) { return Run(title, Form::Planar, 0, scene); }
+
+int RunSpatial(const char* title, int32_t count, const Scene& scene) {
+    return Run(title, Form::Spatial, count, scene);
+}
+
+} // namespace Host

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, configures, builds and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(jobs)"
+ctest --test-dir build --output-on-failure -j "$(jobs)"
+
+# Further test stages: each builds in its own folder and runs its own tests.
+for stage in sanitize windows fuzz; do
+    if [ -x "scripts/test-$stage.sh" ]; then
+        echo "== $stage"
+        "scripts/test-$stage.sh"
+    fi
+done
