@@ -30,13 +30,17 @@ int32_t CounterToMs(uint64_t counter, uint64_t frequency) {
     return static_cast<int32_t>(static_cast<uint32_t>(ms));
 }
 
-void SeedRandom(uint64_t seed) { Generator.seed(seed); }
+void SeedRandom(uint64_t seed) {
+    Generator.seed(seed);
+}
 
 double RandomReal() {
     // The top 53 bits of one draw, so every value is exact and below 1.
     return static_cast<double>(Generator() >> 11) * 0x1.0p-53;
 }
 
-int32_t RandomInt(int32_t n) { return static_cast<int32_t>(RandomReal() * n); }
+int32_t RandomInt(int32_t n) {
+    return static_cast<int32_t>(RandomReal() * n);
+}
 
 } // namespace Host

@@ -79,9 +79,8 @@ int Run(const char* title, Form form, int32_t count, const Scene& scene) {
     }
     scene.CreateShapes(count);
 
-    const GLbitfield clearBits = form == Form::Spatial
-                                     ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT
-                                     : GL_COLOR_BUFFER_BIT;
+    const GLbitfield clearBits =
+        form == Form::Spatial ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
     while (!KeyDown[EscapeKey]) {
         if (!PumpMessage()) {
             break; // the system closed the window: end as on Escape
@@ -101,7 +100,9 @@ int Run(const char* title, Form form, int32_t count, const Scene& scene) {
 
 } // namespace
 
-int RunPlanar(const char* title, const Scene& scene) { return Run(title, Form::Planar, 0, scene); }
+int RunPlanar(const char* title, const Scene& scene) {
+    return Run(title, Form::Planar, 0, scene);
+}
 
 int RunSpatial(const char* title, int32_t count, const Scene& scene) {
     return Run(title, Form::Spatial, count, scene);
