@@ -1,5 +1,7 @@
 #include "Col3D/Col3D.h"
 
+#include <algorithm>
+
 namespace Col3D {
 
 using DMath::Vec3Add;
@@ -12,12 +14,9 @@ constexpr double Tolerance = 0.0001;
 
 // Whether some face plane of owner has one box in front and the other not.
 bool PlaneSeparates(const OrientedBox& owner, const OrientedBox& first, const OrientedBox& second) {
-    for (const Plane& plane : owner.Planes) {
-        if (ClassifyBox(plane, first) * ClassifyBox(plane, second) < 0) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(owner.Planes, [&](const Plane& plane) {
+        return ClassifyBox(plane, first) * ClassifyBox(plane, second) < 0;
+    });
 }
 
 } // namespace
@@ -66,7 +65,7 @@ void MakeOrientedBox(Vec3 centre, Vec3 axis1, Vec3 axis2, float size1, float siz
     const float minusH[3] = {-size1 / 2, -size2 / 2, -size3 / 2};
     const Vec3 axes[3] = {A, B, G};
 
-    for (int axis = 0; axis < 3; ++axis) {
+    for (size_t axis = 0; axis < 3; ++axis) {
         const Vec3 n = axes[axis];
         MakePlane(Vec3Add(centre, Vec3Scale(n, h[axis])), n, box.Planes[2 * axis]);
         MakePlane(Vec3Add(centre, Vec3Scale(n, minusH[axis])), Vec3Scale(n, -1),
