@@ -1,0 +1,213 @@
+// The platform layer on SDL2: the window with its OpenGL context, the events, the cursor and
+// the clock.
+#include "host/Host.h"
+#include "host/Platform.h"
+#include "host/sdl/VirtualKeys.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_opengl.h>
+#include <SDL2/SDL_syswm.h>
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace Host {
+
+namespace {
+
+SDL_Window* WindowHandle = nullptr;
+SDL_GLContext RenderContext = nullptr;
+std::string Error;
+
+// The frame's left and top edges, read once the window is shown.
+int FrameLeft = 0;
+int FrameTop = 0;
+
+// On X11 the cursor comes straight from the X server (see UpdateMousePos).
+Display* X11Display = nullptr;
+::Window X11Window = 0;
+
+// Events the loop never looks at; off, so that one event a frame drains the queue.
+constexpr SDL_EventType UnusedEvents[] = {
+    SDL_MOUSEMOTION,  SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP,   SDL_MOUSEWHEEL, SDL_TEXTINPUT,
+    SDL_TEXTEDITING,  SDL_KEYMAPCHANGED,   SDL_FINGERDOWN,      SDL_FINGERUP,   SDL_FINGERMOTION,
+    SDL_MULTIGESTURE, SDL_DOLLARGESTURE,   SDL_CLIPBOARDUPDATE, SDL_DROPBEGIN,  SDL_DROPFILE,
+    SDL_DROPTEXT,     SDL_DROPCOMPLETE,
+};
+
+bool Fail(const char* reason) {
+    Error = reason;
+    return false;
+}
+
+// The drivers that show a window on a desktop. With no display SDL would fall back to drivers
+// that show nothing (offscreen, dummy, evdev) or take over the console (KMSDRM), and Escape could
+// never arrive.
+constexpr std::string_view DesktopDrivers[] = {"x11", "wayland", "cocoa", "windows", "haiku"};
+
+bool IsDesktopDriver(std::string_view driver) {
+    for (const std::string_view desktop : DesktopDrivers) {
+        if (driver == desktop) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// SDL's desktop drivers in SDL's order; Wayland only with a Wayland display (its library
+// complains on stderr otherwise). A driver the user chose is taken as it is.
+bool InitVideo() {
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen != nullptr && *chosen != 0) {
+        return SDL_Init(SDL_INIT_VIDEO) == 0 || Fail(SDL_GetError());
+    }
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view driver = SDL_GetVideoDriver(i);
+        if (!IsDesktopDriver(driver) ||
+            (driver == "wayland" && std::getenv("WAYLAND_DISPLAY") == nullptr)) {
+            continue;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.data());
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            return true;
+        }
+        if (Error.empty()) {
+            Error = SDL_GetError(); // the first driver's reason is the telling one
+        }
+    }
+    if (Error.empty()) {
+        Error = "no video driver";
+    }
+    return false;
+}
+
+// A double-buffered RGBA surface, 8 bits a channel, with a depth buffer.
+bool SetupPixelFormat() {
+    return SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1) == 0 &&
+           SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8) == 0 &&
+           SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8) == 0 &&
+           SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8) == 0 &&
+           SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16) == 0;
+}
+
+void RememberX11Window() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(WindowHandle, &info) && info.subsystem == SDL_SYSWM_X11) {
+        X11Display = info.info.x11.display;
+        X11Window = info.info.x11.window;
+    }
+}
+
+// The window manager's frame is known only once the window is shown: then shrink the client
+// area so that the outer rectangle is width by height, with its corner at the screen's.
+void FitFrame(int32_t width, int32_t height) {
+    SDL_PumpEvents();
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(WindowHandle, &top, &left, &bottom, &right) != 0) {
+        return; // no frame
+    }
+    FrameLeft = left;
+    FrameTop = top;
+    SDL_SetWindowSize(WindowHandle, width - left - right, height - top - bottom);
+    SDL_SetWindowPosition(WindowHandle, left, top);
+}
+
+// Acts on one event; false when the system asks the program to quit.
+bool WindowProc(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return false;
+    case SDL_WINDOWEVENT:
+        return event.window.event != SDL_WINDOWEVENT_CLOSE;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (!IsSystemKey(event.key.keysym.sym, event.key.keysym.mod)) {
+            const int32_t code = VirtualKeyOf(event.key.keysym.sym);
+            if (code != NoVirtualKey) {
+                SetKeyDown(code, event.type == SDL_KEYDOWN);
+            }
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool InitWindow(int32_t width, int32_t height, const char* title) {
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", "OpenGL", 1);
+    if (!InitVideo()) {
+        return false;
+    }
+    if (!SetupPixelFormat()) {
+        return Fail(SDL_GetError());
+    }
+    WindowHandle =
+        SDL_CreateWindow(title, 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    if (WindowHandle == nullptr) {
+        return Fail(SDL_GetError());
+    }
+    RenderContext = SDL_GL_CreateContext(WindowHandle);
+    if (RenderContext == nullptr || SDL_GL_MakeCurrent(WindowHandle, RenderContext) != 0) {
+        return Fail(SDL_GetError());
+    }
+    for (const SDL_EventType unused : UnusedEvents) {
+        SDL_EventState(unused, SDL_DISABLE);
+    }
+    // Wait for the display where it can; where the driver refuses, run unpaced.
+    if (SDL_GL_SetSwapInterval(1) != 0) {
+        SDL_GL_SetSwapInterval(0);
+    }
+    SDL_ShowWindow(WindowHandle);
+    FitFrame(width, height);
+    SDL_RaiseWindow(WindowHandle);
+    SDL_SetWindowInputFocus(WindowHandle);
+    RememberX11Window();
+    glViewport(0, 0, width, height);
+    return true;
+}
+
+const char* WindowError() {
+    return Error.c_str();
+}
+
+bool PumpMessage() {
+    SDL_Event event;
+    return SDL_PollEvent(&event) == 0 || WindowProc(event);
+}
+
+// The pointer comes from the window system on every call, however it moved: X11's own answer
+// follows warps and synthetic moves that SDL's global mouse state misses there.
+void UpdateMousePos() {
+    int x = 0;
+    int y = 0;
+    if (X11Display != nullptr) {
+        ::Window root = 0;
+        ::Window child = 0;
+        int windowX = 0;
+        int windowY = 0;
+        unsigned int buttons = 0;
+        XQueryPointer(X11Display, X11Window, &root, &child, &x, &y, &windowX, &windowY, &buttons);
+    } else {
+        SDL_GetGlobalMouseState(&x, &y);
+    }
+    int clientX = 0;
+    int clientY = 0;
+    SDL_GetWindowPosition(WindowHandle, &clientX, &clientY);
+    MousePos = {x - (clientX - FrameLeft), y - (clientY - FrameTop)};
+}
+
+void SwapWindowBuffers() {
+    SDL_GL_SwapWindow(WindowHandle);
+}
+
+int32_t ElapsedMs() {
+    return CounterToMs(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
+}
+
+} // namespace Host
