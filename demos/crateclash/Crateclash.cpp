@@ -38,7 +38,8 @@ void DrawOrientedBox(OrientedBox box) {
 } // namespace
 
 bool ItemsCollide(OrientedBoxItem a, OrientedBoxItem b) {
-    const OrientedBox first = a.Shape; // aligned copies: the packed fields cannot bind
+    // Copies: a reference into a packed item may be misaligned.
+    const OrientedBox first = a.Shape;
     const OrientedBox second = b.Shape;
     return Col3D::OrientedBoxesCollide(first, second);
 }
@@ -56,7 +57,7 @@ void CreateShapes(int32_t count) {
         const Vec3 axis2 = Vec3Make(0, 0, 1);
         const Vec3 centre =
             Vec3Make(static_cast<float>((rx - 0.5) * 6), 3, static_cast<float>((rz - 0.5) * 6));
-        OrientedBox box;
+        OrientedBox box; // built aside, then copied into the packed item
         Col3D::MakeOrientedBox(centre, axis1, axis2, s1, s2, s3, box);
         Shapes[i].Shape = box;
         Shapes[i].Colour = DMath::IndexColour(i);
@@ -79,7 +80,7 @@ void DrawShapes() {
         if (item.Hit) {
             glColor3f(1, 0, 0);
         } else {
-            const Vec3 colour = item.Colour; // an aligned copy for the pointer
+            const Vec3 colour = item.Colour; // a copy: a pointer into the item may be misaligned
             glColor3fv(&colour.x);
         }
         DrawOrientedBox(item.Shape);

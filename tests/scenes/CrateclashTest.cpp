@@ -19,11 +19,13 @@ OrientedBox MakeBox(Vec3 centre, Vec3 axis1, float size1, float size2, float siz
 }
 
 OrientedBoxItem Crate(float x, float y, float z, float size) {
-    return {MakeBox({x, y, z}, {1, 0, 0}, size, size, size), false, {}};
+    const OrientedBox box = MakeBox({x, y, z}, {1, 0, 0}, size, size, size); // aligned first
+    return {box, false, {}};
 }
 
 std::vector<bool> Flags() {
     std::vector<bool> flags;
+    flags.reserve(Shapes.size());
     for (const OrientedBoxItem& item : Shapes) {
         flags.push_back(item.Hit);
     }
