@@ -1,0 +1,82 @@
+// The end-to-end checks of the programs: one row of a table for each way of running a program,
+// the same checks for every row. A case file (NativeCases.cpp, or one for another launcher)
+// builds its table and hands it to E2E_INSTANTIATE_PROGRAM_CASES.
+#pragma once
+
+#include "tests/e2e/Desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace E2E {
+
+enum class SceneForm { Planar, Spatial };
+
+// An offset in pixels, x to the right, y downwards.
+struct Offset {
+    int X;
+    int Y;
+};
+
+struct ProgramCase {
+    std::string Title;      // the window's title, and the start of the no-window message
+    std::string Executable; // the program's path
+    SceneForm Form;
+    // Colours the scene draws besides the index colours and, in space, the white floor.
+    std::vector<Rgb> HitColours;
+    // Planar scenes: a pixel that the cursor shape always covers, from the pointer, and how
+    // far (in pixels, along x or y) from that pixel the shape can reach.
+    Offset CursorProbe = {0, 0};
+    int CursorReach = 0;
+    std::vector<std::string> Launcher = {}; // command prefix, such as {"wine"}; empty when native
+    Environment Extra = {};                 // variables over the desktop's, such as WINEDEBUG
+    std::string WindowClass = "OpenGL";
+};
+
+// The name of a case in the test names: its title, then its launcher.
+std::string CaseName(const testing::TestParamInfo<ProgramCase>& info);
+// The rows of cases of the given form.
+std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases);
+
+// Every test starts its own desktop; the program is started on it by Start.
+class ProgramTest : public testing::TestWithParam<ProgramCase> {
+  protected:
+    // Starts the program and waits until its window is visible and has the keyboard focus.
+    void Start();
+    // Presses Escape and expects the program to end within a second, with 0 and silent.
+    void ExpectEscapeEnds();
+    // Kills a program still running, and saves the last screenshot of a failed test.
+    void TearDown() override;
+    // A screenshot, kept for a failure report.
+    Screenshot Shoot();
+    template <class Accept> Screenshot ShootUntil(Accept accept, Milliseconds timeout = 3s) {
+        return Keep(Screen.WaitForScreen(accept, timeout));
+    }
+
+    Desktop Screen;
+    std::optional<Process> Program;
+    WindowId Window = 0;
+
+  private:
+    Screenshot Keep(Screenshot shot);
+    Screenshot Last;
+};
+
+class PlanarProgramTest : public ProgramTest {};
+class SpatialProgramTest : public ProgramTest {};
+
+} // namespace E2E
+
+// Instantiates every check for the rows of cases (a std::vector<E2E::ProgramCase>) under the
+// given prefix: the common ones for every row, the planar and spatial ones for their rows.
+#define E2E_INSTANTIATE_PROGRAM_CASES(prefix, cases)                                               \
+    INSTANTIATE_TEST_SUITE_P(prefix, ProgramTest, testing::ValuesIn(cases), E2E::CaseName);        \
+    INSTANTIATE_TEST_SUITE_P(prefix, PlanarProgramTest,                                            \
+                             testing::ValuesIn(E2E::OfForm(E2E::SceneForm::Planar, cases)),        \
+                             E2E::CaseName);                                                       \
+    INSTANTIATE_TEST_SUITE_P(prefix, SpatialProgramTest,                                           \
+                             testing::ValuesIn(E2E::OfForm(E2E::SceneForm::Spatial, cases)),       \
+                             E2E::CaseName)

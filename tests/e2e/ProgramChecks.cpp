@@ -1,0 +1,326 @@
+// What every program must do on a desktop, checked on the real program in a real X server.
+#include "tests/e2e/ProgramCase.h"
+
+#include "DMath/DMath.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <regex>
+#include <thread>
+
+namespace E2E {
+
+namespace {
+
+constexpr Rect WindowRect = {0, 0, 640, 480};
+// On the screen but off the window: no cursor shape is drawn.
+constexpr Offset OffWindow = {1000, 740};
+
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlanarProgramTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpatialProgramTest);
+
+// Every colour the program may put on the screen: black, the index colours of all the items
+// it can have, its highlight colours, and in space the white floor.
+std::vector<Rgb> SceneColours(const ProgramCase& program) {
+    std::vector<Rgb> colours = {Black};
+    for (int32_t i = 0; i < 100; ++i) {
+        const DMath::Vec3 c = DMath::IndexColour(i);
+        colours.push_back(PixelOf(c.x, c.y, c.z));
+    }
+    colours.insert(colours.end(), program.HitColours.begin(), program.HitColours.end());
+    if (program.Form == SceneForm::Spatial) {
+        colours.push_back(White);
+    }
+    return colours;
+}
+
+bool IsOneOf(Rgb pixel, const std::vector<Rgb>& colours) {
+    return std::any_of(colours.begin(), colours.end(), [&](Rgb c) { return Near(pixel, c); });
+}
+
+// What the window shows: how many pixels are black, white or some other colour, and the first
+// pixel in a colour that the scene never draws.
+struct Census {
+    int Black = 0;
+    int White = 0;
+    int Other = 0;
+    std::optional<Offset> Stranger;
+};
+
+Census Count(const Screenshot& shot, const std::vector<Rgb>& colours) {
+    Census census;
+    for (int y = 0; y < WindowRect.Height; ++y) {
+        for (int x = 0; x < WindowRect.Width; ++x) {
+            const Rgb pixel = shot.At(x, y);
+            if (pixel == E2E::Black) {
+                ++census.Black;
+            } else if (pixel == E2E::White) {
+                ++census.White;
+            } else {
+                ++census.Other;
+            }
+            if (!census.Stranger && !IsOneOf(pixel, colours)) {
+                census.Stranger = Offset{x, y};
+            }
+        }
+    }
+    return census;
+}
+
+bool SameWindowPixels(const Screenshot& a, const Screenshot& b) {
+    for (int y = 0; y < WindowRect.Height; ++y) {
+        for (int x = 0; x < WindowRect.Width; ++x) {
+            if (!(a.At(x, y) == b.At(x, y))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Centres of black squares of the window, 2 * half + 1 pixels on a side, none two overlapping:
+// the places where a cursor shape can be seen with black around it.
+std::vector<Offset> EmptySpots(const Screenshot& shot, int half) {
+    const int w = WindowRect.Width;
+    const int h = WindowRect.Height;
+    // Lit pixels in [0, x) by [0, y), so that any square is counted in four lookups.
+    std::vector<int> lit(static_cast<size_t>(w + 1) * (h + 1), 0);
+    const auto at = [&](int x, int y) -> int& { return lit[static_cast<size_t>(y) * (w + 1) + x]; };
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            at(x + 1, y + 1) =
+                at(x, y + 1) + at(x + 1, y) - at(x, y) + (shot.At(x, y) == Black ? 0 : 1);
+        }
+    }
+    std::vector<Offset> spots;
+    for (int cy = half; cy + half < h; cy += 4) {
+        for (int cx = half; cx + half < w; cx += 4) {
+            const int x0 = cx - half;
+            const int y0 = cy - half;
+            const int x1 = cx + half + 1;
+            const int y1 = cy + half + 1;
+            const bool empty = at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
+            const bool apart = std::all_of(spots.begin(), spots.end(), [&](Offset s) {
+                return std::abs(s.X - cx) > 2 * half || std::abs(s.Y - cy) > 2 * half;
+            });
+            if (empty && apart) {
+                spots.push_back({cx, cy});
+            }
+        }
+    }
+    return spots;
+}
+
+// The points around a cursor probe that its shape can never reach.
+std::array<Offset, 8> Around(Offset probe, int reach) {
+    const int d = reach + 4;
+    return {{{probe.X - d, probe.Y},
+             {probe.X + d, probe.Y},
+             {probe.X, probe.Y - d},
+             {probe.X, probe.Y + d},
+             {probe.X - d, probe.Y - d},
+             {probe.X + d, probe.Y - d},
+             {probe.X - d, probe.Y + d},
+             {probe.X + d, probe.Y + d}}};
+}
+
+// Expects the cursor shape at the probe in a scene colour, and black around it.
+void ExpectCursorAt(const Screenshot& shot, Offset probe, int reach,
+                    const std::vector<Rgb>& colours) {
+    const Rgb pixel = shot.At(probe.X, probe.Y);
+    EXPECT_NE(pixel, Black) << "no cursor shape at " << probe.X << ", " << probe.Y;
+    EXPECT_TRUE(IsOneOf(pixel, colours)) << "the cursor shape is not in a scene colour";
+    for (const Offset p : Around(probe, reach)) {
+        EXPECT_EQ(shot.At(p.X, p.Y), Black) << "not black at " << p.X << ", " << p.Y;
+    }
+}
+
+// The one line a program prints when it cannot open its window.
+bool IsNoWindowLine(const std::string& text, const std::string& title) {
+    const std::regex line(title + ": cannot open the window: [^\n]+\n");
+    return std::regex_match(text, line);
+}
+
+// A display number that no X server serves.
+std::string UnusedDisplay() {
+    for (int n = 900;; ++n) {
+        const std::string number = std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::path("/tmp/.X11-unix") / ("X" + number))) {
+            return std::string(":").append(number);
+        }
+    }
+}
+
+} // namespace
+
+std::string CaseName(const testing::TestParamInfo<ProgramCase>& info) {
+    std::string name = info.param.Title;
+    for (const std::string& part : info.param.Launcher) {
+        name.append("_").append(std::filesystem::path(part).filename().string());
+    }
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases) {
+    std::vector<ProgramCase> chosen;
+    std::copy_if(cases.begin(), cases.end(), std::back_inserter(chosen),
+                 [form](const ProgramCase& c) { return c.Form == form; });
+    return chosen;
+}
+
+void ProgramTest::Start() {
+    const ProgramCase& program = GetParam();
+    Program.emplace(Screen.Launch(program.Launcher, program.Executable, program.Extra));
+    const std::optional<WindowId> window = Screen.WaitForWindow(program.Title);
+    ASSERT_TRUE(window) << "no window \"" << program.Title
+                        << "\"; the program wrote: " << Program->Stderr();
+    Window = *window;
+    ASSERT_TRUE(Screen.WaitForFocus(Window)) << "the window has not got the keyboard focus";
+}
+
+void ProgramTest::ExpectEscapeEnds() {
+    const auto pressed = std::chrono::steady_clock::now();
+    Screen.PressKey("Escape");
+    const std::optional<int> code = Program->WaitExit(1s);
+    ASSERT_TRUE(code) << "still running a second after Escape";
+    EXPECT_EQ(*code, 0);
+    EXPECT_LE(std::chrono::steady_clock::now() - pressed, 1s);
+    EXPECT_EQ(Program->Stdout(), "");
+    EXPECT_EQ(Program->Stderr(), "");
+}
+
+void ProgramTest::TearDown() {
+    Program.reset();
+    if (HasFailure() && !Last.Pixels.empty()) {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        Last.SavePng(name + ".png");
+        std::cerr << "last screenshot: " << std::filesystem::absolute(name + ".png") << '\n';
+    }
+}
+
+Screenshot ProgramTest::Shoot() {
+    return Keep(Screen.TakeScreenshot());
+}
+
+Screenshot ProgramTest::Keep(Screenshot shot) {
+    Last = shot;
+    return shot;
+}
+
+TEST_P(ProgramTest, OpensItsWindowAtTheTopLeftCorner) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(Screen.OuterRect(Window), WindowRect);
+    EXPECT_EQ(Screen.WindowClass(Window), GetParam().WindowClass);
+    ExpectEscapeEnds();
+}
+
+TEST_P(ProgramTest, DrawsOnlyTheSceneColours) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Screen.MovePointer(OffWindow.X, OffWindow.Y);
+    const std::vector<Rgb> colours = SceneColours(GetParam());
+    const Census census = Count(ShootUntil([&](const Screenshot& shot) {
+                                    const Census c = Count(shot, colours);
+                                    return c.Other > 0 && !c.Stranger;
+                                }),
+                                colours);
+    EXPECT_GT(census.Other, 0) << "no shapes";
+    EXPECT_FALSE(census.Stranger) << "a colour the scene never draws at " << census.Stranger->X
+                                  << ", " << census.Stranger->Y;
+    ExpectEscapeEnds();
+}
+
+TEST_P(ProgramTest, EscapeEndsItWithinASecond) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ExpectEscapeEnds();
+}
+
+TEST_P(ProgramTest, EscapeEndsItWhileThePointerKeepsMoving) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Process mover = Screen.Shell(
+        "while :; do xdotool mousemove 20 20 mousemove 620 460 mousemove 320 240; done");
+    std::this_thread::sleep_for(500ms); // a queue's worth of moves
+    ExpectEscapeEnds();
+}
+
+TEST_P(ProgramTest, ClosingTheWindowEndsItWithZero) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Screen.CloseWindow(Window);
+    const std::optional<int> code = Program->WaitExit(2s);
+    ASSERT_TRUE(code) << "still running after its window was closed";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(Program->Stdout(), "");
+    EXPECT_EQ(Program->Stderr(), "");
+}
+
+TEST_P(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
+    const ProgramCase& program = GetParam();
+    std::vector<std::string> command = program.Launcher;
+    command.push_back(program.Executable);
+    for (const std::string& display : {std::string(), UnusedDisplay()}) {
+        SCOPED_TRACE("DISPLAY=" + display);
+        Environment environment = CleanEnvironment();
+        if (!display.empty()) {
+            environment["DISPLAY"] = display;
+        }
+        for (const auto& [name, value] : program.Extra) {
+            environment[name] = value;
+        }
+        Process run(command, environment);
+        const std::optional<int> code = run.WaitExit(5s);
+        ASSERT_TRUE(code) << "still running with no display";
+        EXPECT_EQ(*code, 1);
+        EXPECT_EQ(run.Stdout(), "");
+        EXPECT_TRUE(IsNoWindowLine(run.Stderr(), program.Title)) << run.Stderr();
+    }
+}
+
+TEST_P(PlanarProgramTest, TheCursorShapeFollowsThePointer) {
+    const ProgramCase& program = GetParam();
+    const std::vector<Rgb> colours = SceneColours(program);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Screen.MovePointer(OffWindow.X, OffWindow.Y);
+    // The scene without the cursor shape, once two shots agree.
+    Screenshot previous = Shoot();
+    const Screenshot scene = ShootUntil([&](const Screenshot& shot) {
+        const bool still = SameWindowPixels(shot, previous);
+        previous = shot;
+        return still;
+    });
+    const std::vector<Offset> spots = EmptySpots(scene, program.CursorReach + 8);
+    ASSERT_GE(spots.size(), 2u) << "no two empty places in the scene";
+
+    const Offset first = spots.front();
+    const Offset second = spots.back();
+    Screen.MovePointer(first.X - program.CursorProbe.X, first.Y - program.CursorProbe.Y);
+    const Screenshot there =
+        ShootUntil([&](const Screenshot& shot) { return !(shot.At(first.X, first.Y) == Black); });
+    ExpectCursorAt(there, first, program.CursorReach, colours);
+
+    Screen.MovePointer(second.X - program.CursorProbe.X, second.Y - program.CursorProbe.Y);
+    const Screenshot moved = ShootUntil([&](const Screenshot& shot) {
+        return !(shot.At(second.X, second.Y) == Black) && shot.At(first.X, first.Y) == Black;
+    });
+    ExpectCursorAt(moved, second, program.CursorReach, colours);
+    EXPECT_EQ(moved.At(first.X, first.Y), Black) << "the cursor shape stayed where it was";
+    ExpectEscapeEnds();
+}
+
+TEST_P(SpatialProgramTest, ShowsTheWhiteFloorAndTheShapes) {
+    const std::vector<Rgb> colours = SceneColours(GetParam());
+    ASSERT_NO_FATAL_FAILURE(Start());
+    constexpr int Area = WindowRect.Width * WindowRect.Height;
+    const auto shown = [&](const Census& c) { return c.White > Area / 10 && c.Other > Area / 500; };
+    const Census census = Count(
+        ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours)); }), colours);
+    EXPECT_GT(census.White, Area / 10) << "too little of the floor";
+    EXPECT_GT(census.Other, Area / 500) << "too few shapes";
+    EXPECT_FALSE(census.Stranger);
+    ExpectEscapeEnds();
+}
+
+} // namespace E2E
