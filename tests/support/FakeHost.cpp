@@ -24,28 +24,28 @@ bool UseScript = false;
 std::vector<FakeHost::Draw> Log;
 int32_t Clock = 0;
 
-std::string DrawName(FakeHost::Draw draw) {
-    return draw.Bound == 0 ? "RandomReal()" : "RandomInt(" + std::to_string(draw.Bound) + ")";
+[[noreturn]] void Fail(FakeHost::Draw draw, const std::string& why) {
+    const std::string name =
+        draw.Bound == 0 ? "RandomReal()" : "RandomInt(" + std::to_string(draw.Bound) + ")";
+    throw std::logic_error(name + ", draw " + std::to_string(Log.size()) + ": " + why);
 }
 
 // The next value for draw: scripted and checked, or from the seeded generator.
 double Next(FakeHost::Draw draw) {
-    const std::string name = DrawName(draw) + " (draw " + std::to_string(Log.size()) + ")";
     Log.push_back(draw);
     if (!UseScript) {
         const double real = static_cast<double>(Generator() >> 11) * 0x1.0p-53;
         return draw.Bound == 0 ? real : std::floor(real * draw.Bound);
     }
     if (NextScripted == Scripted.size()) {
-        throw std::logic_error(name + ": unexpected, the script has run out");
+        Fail(draw, "unexpected, the script has run out");
     }
     const double value = Scripted[NextScripted++];
     const bool fits = draw.Bound == 0
                           ? value >= 0 && value < 1
                           : value >= 0 && value < draw.Bound && value == std::floor(value);
     if (!fits) {
-        throw std::logic_error(name + ": the scripted value " + std::to_string(value) +
-                               " does not fit");
+        Fail(draw, "the scripted value " + std::to_string(value) + " does not fit");
     }
     return value;
 }
