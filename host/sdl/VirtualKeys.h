@@ -15,7 +15,7 @@ struct VirtualKey {
     int32_t Code;
 };
 
-// The keys outside the contiguous runs of letters, digits and F1 to F12.
+// The keys outside the contiguous runs of letters, digits, F1 to F12 and F13 to F24.
 constexpr VirtualKey VirtualKeyTable[] = {
     {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},
     {SDLK_RETURN, 13},        {SDLK_KP_ENTER, 13},
@@ -48,7 +48,7 @@ constexpr VirtualKey VirtualKeyTable[] = {
 };
 
 // The virtual-key code of an SDL key: letters and digits as their upper-case ASCII codes,
-// F1 to F12 as 112 to 123; NoVirtualKey for a key without a code.
+// F1 to F24 as 112 to 135; NoVirtualKey for a key without a code.
 constexpr int32_t VirtualKeyOf(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) {
         return 'A' + (key - SDLK_a);
@@ -58,6 +58,9 @@ constexpr int32_t VirtualKeyOf(SDL_Keycode key) {
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) {
         return 112 + (key - SDLK_F1);
+    }
+    if (key >= SDLK_F13 && key <= SDLK_F24) {
+        return 124 + (key - SDLK_F13);
     }
     for (const VirtualKey& entry : VirtualKeyTable) {
         if (entry.Key == key) {
