@@ -36,10 +36,15 @@ struct ProgramCase {
     std::string WindowClass = "OpenGL";
 };
 
+// The five programs as the checks know them, each with its target's name as Executable.
+const std::vector<ProgramCase>& FivePrograms();
+
 // The name of a case in the test names: its title, then its launcher.
 std::string CaseName(const testing::TestParamInfo<ProgramCase>& info);
 // The rows of cases of the given form.
 std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases);
+// How a case appears in test listings: its title, and its launcher when it has one.
+void PrintTo(const ProgramCase& program, std::ostream* out);
 
 // Every test starts its own desktop; the program is started on it by Start.
 class ProgramTest : public testing::TestWithParam<ProgramCase> {

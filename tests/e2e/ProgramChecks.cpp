@@ -154,23 +154,6 @@ std::string UnusedDisplay() {
 
 } // namespace
 
-std::string CaseName(const testing::TestParamInfo<ProgramCase>& info) {
-    std::string name = info.param.Title;
-    for (const std::string& part : info.param.Launcher) {
-        name.append("_").append(std::filesystem::path(part).filename().string());
-    }
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
-    return name;
-}
-
-std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases) {
-    std::vector<ProgramCase> chosen;
-    std::copy_if(cases.begin(), cases.end(), std::back_inserter(chosen),
-                 [form](const ProgramCase& c) { return c.Form == form; });
-    return chosen;
-}
-
 void ProgramTest::Start() {
     const ProgramCase& program = GetParam();
     Program.emplace(Screen.Launch(program.Launcher, program.Executable, program.Extra));
