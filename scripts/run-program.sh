@@ -1,3 +1,87 @@
 #!/usr/bin/env bash
-echo "no program yet" >&2
-exit 1
+# Builds and runs one program: scripts/run-program.sh gridclash (or ringclash, tiltclash,
+# orbclash, crateclash). Without a display it runs the program on a virtual X server instead,
+# sweeps the cursor through the scene, saves a screenshot in screenshots/ and presses Escape.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+program="${1:-}"
+case "$program" in
+    gridclash | ringclash | tiltclash | orbclash | crateclash) ;;
+    *)
+        echo "usage: $0 gridclash | ringclash | tiltclash | orbclash | crateclash" >&2
+        exit 2
+        ;;
+esac
+title="${program^}"
+
+headless=true
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    headless=false
+fi
+if $headless; then
+    install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+else
+    install_missing "${BUILD_PACKAGES[@]}"
+fi
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j "$(jobs)" --target "$program" >/dev/null
+executable="build/demos/$program"
+
+if ! $headless; then
+    exec "$executable"
+fi
+
+# No display: a virtual X server of its own, on a free display number.
+work="$(mktemp -d)"
+server=""
+running=""
+stop() {
+    if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
+    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap stop EXIT
+
+Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start:" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
+export DISPLAY=":$(head -n 1 "$work/display")" SDL_VIDEODRIVER=x11
+
+"$executable" &
+running=$!
+if ! window="$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)"; then
+    echo "$title opened no window" >&2
+    exit 1
+fi
+
+# Sweep the cursor through the scene, left to right and top to bottom, then to the middle.
+for y in 120 240 360; do
+    for x in $(seq 20 40 620); do
+        xdotool mousemove "$x" "$y"
+        sleep 0.02
+    done
+done
+xdotool mousemove 320 240
+sleep 0.5
+
+mkdir -p screenshots
+shot="screenshots/$program.png"
+import -window "$window" "$shot"
+echo "$PWD/$shot"
+
+xdotool key Escape
+code=0
+wait "$running" || code=$?
+running=""
+exit "$code"
