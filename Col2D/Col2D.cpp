@@ -43,17 +43,76 @@ int32_t Classify(const Line& line, const OrientedRect& rect) {
     return above ? 1 : -1;
 }
 
-// Whether some edge line of owner has first and second on opposite sides.
-bool EdgeSeparates(const OrientedRect& owner, const OrientedRect& first,
-                   const OrientedRect& second) {
-    for (int i = 0; i < 4; ++i) {
-        // Each edge line once, for all eight corners: the same values as one per corner.
-        const Line line = LineThrough(owner.Corners[i], owner.Corners[(i + 1) % 4]);
-        if (Classify(line, first) * Classify(line, second) < 0) {
-            return true;
-        }
+// The edge line as EdgeLine gives it, with the arithmetic of Vec2Make and Vec2Normalize written
+// out so that it stays in registers: the same three floats, bit for bit.
+Line FastLine(Vec2 A, Vec2 B) {
+    const auto x = static_cast<float>(static_cast<double>(A.y) - B.y);
+    const auto y = static_cast<float>(static_cast<double>(B.x) - A.x);
+    const double length = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
+    Line line{0, 0, 0};
+    if (!(length < 0.0001)) {
+        const double factor = 1.0 / length;
+        line.nx = static_cast<float>(x * factor);
+        line.ny = static_cast<float>(y * factor);
     }
-    return false;
+    line.d = static_cast<float>(-(static_cast<double>(A.x) * line.nx) -
+                                static_cast<double>(A.y) * line.ny);
+    return line;
+}
+
+// Whether some corner of a rectangle lies more than the tolerance above a line, and below it.
+struct Sides {
+    bool Above;
+    bool Below;
+};
+
+// All four corners, without branches: cheaper than stopping early on a guess that often fails.
+Sides SidesOf(const Line& line, const OrientedRect& rect) {
+    int above = 0;
+    int below = 0;
+    for (const Vec2& corner : rect.Corners) {
+        const float t = Distance(line, corner);
+        above |= static_cast<int>(t > Tolerance);
+        below |= static_cast<int>(t < -Tolerance);
+    }
+    return {above != 0, below != 0};
+}
+
+// Whether the line has first and second on opposite sides, codes +1 and -1: exactly one of them
+// has a corner above the line, and that one none below it.
+bool Separates(const Line& line, const OrientedRect& first, const OrientedRect& second) {
+    const Sides a = SidesOf(line, first);
+    const Sides b = SidesOf(line, second);
+    return a.Above != b.Above && !(a.Above ? a.Below : b.Below);
+}
+
+Line EdgeOf(const OrientedRect& owner, int edge) {
+    return FastLine(owner.Corners[edge], owner.Corners[(edge + 1) % 4]);
+}
+
+// The edge of owner whose line most likely separates it from other: of the two edge directions,
+// the one more nearly along the step between the centres, and of its two edges the one facing
+// the other. A guess in plain floats; it orders the tries and never changes an answer.
+int FacingEdge(const OrientedRect& owner, const OrientedRect& other) {
+    const Vec2* c = owner.Corners;
+    const Vec2* o = other.Corners;
+    // Twice the step between the centres, and the turned directions of edges 0 and 1.
+    const float dx = (o[0].x + o[2].x) - (c[0].x + c[2].x);
+    const float dy = (o[0].y + o[2].y) - (c[0].y + c[2].y);
+    const float x0 = c[0].y - c[1].y;
+    const float y0 = c[1].x - c[0].x;
+    const float x1 = c[1].y - c[2].y;
+    const float y1 = c[2].x - c[1].x;
+    // Positive when the turned directions point into the rectangle.
+    const float inward = x0 * (c[2].x - c[1].x) + y0 * (c[2].y - c[1].y);
+    const float along0 = x0 * dx + y0 * dy;
+    const float along1 = x1 * dx + y1 * dy;
+    const bool useEdge0 =
+        along0 * along0 * (x1 * x1 + y1 * y1) > along1 * along1 * (x0 * x0 + y0 * y0);
+    const float along = useEdge0 ? along0 : along1;
+    const int edge = useEdge0 ? 0 : 1;
+    // The other lies outside the edge whose turned direction points away from it.
+    return (along < 0) == (inward > 0) ? edge : edge + 2;
 }
 
 } // namespace
@@ -87,8 +146,22 @@ int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect) {
 }
 
 bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second) {
-    // Once a line separates them the answer is false, whatever the other lines say.
-    return !EdgeSeparates(first, first, second) && !EdgeSeparates(second, first, second);
+    // The rectangles are apart when any one of the eight edge lines separates them, so the lines
+    // may be tried in any order and the first that separates settles it. The edge of each that
+    // faces the other goes first: for most pairs that lie apart it is the separating one.
+    const int firstFacing = FacingEdge(first, second);
+    const int secondFacing = FacingEdge(second, first);
+    if (Separates(EdgeOf(first, firstFacing), first, second) ||
+        Separates(EdgeOf(second, secondFacing), first, second)) {
+        return false;
+    }
+    for (int edge = 0; edge < 4; ++edge) {
+        if ((edge != firstFacing && Separates(EdgeOf(first, edge), first, second)) ||
+            (edge != secondFacing && Separates(EdgeOf(second, edge), first, second))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void MakeOrientedRect(Vec2 centre, float angle, float width, float height, OrientedRect& rect) {

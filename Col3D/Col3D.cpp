@@ -1,6 +1,6 @@
 #include "Col3D/Col3D.h"
 
-#include <algorithm>
+#include <cstddef>
 
 namespace Col3D {
 
@@ -12,11 +12,59 @@ namespace {
 // A corner counts on one side of a plane only when it lies farther from it than this.
 constexpr double Tolerance = 0.0001;
 
-// Whether some face plane of owner has one box in front and the other not.
-bool PlaneSeparates(const OrientedBox& owner, const OrientedBox& first, const OrientedBox& second) {
-    return std::ranges::any_of(owner.Planes, [&](const Plane& plane) {
-        return ClassifyBox(plane, first) * ClassifyBox(plane, second) < 0;
-    });
+// PlaneDistance with the arithmetic of Vec3Dot written out, so that it stays in registers: the
+// same float, bit for bit.
+float FastDistance(Vec3 point, const Plane& plane) {
+    const auto dot = static_cast<float>((static_cast<double>(point.x) * plane.Normal.x +
+                                         static_cast<double>(point.y) * plane.Normal.y) +
+                                        static_cast<double>(point.z) * plane.Normal.z);
+    return static_cast<float>(static_cast<double>(dot) + plane.D);
+}
+
+// Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
+struct Sides {
+    bool InFront;
+    bool Behind;
+};
+
+// All eight corners, without branches: cheaper than stopping early on a guess that often fails.
+Sides SidesOf(const Plane& plane, const OrientedBox& box) {
+    int inFront = 0;
+    int behind = 0;
+    for (const Vec3& corner : box.Corners) {
+        const float t = FastDistance(corner, plane);
+        inFront |= static_cast<int>(t > Tolerance);
+        behind |= static_cast<int>(t < -Tolerance);
+    }
+    return {inFront != 0, behind != 0};
+}
+
+// Whether the plane has one box in front and the other not, codes +1 and -1: exactly one of
+// them has a corner in front, and that one none behind.
+bool Separates(const Plane& plane, const OrientedBox& first, const OrientedBox& second) {
+    const Sides a = SidesOf(plane, first);
+    const Sides b = SidesOf(plane, second);
+    return a.InFront != b.InFront && !(a.InFront ? a.Behind : b.Behind);
+}
+
+// The face plane of owner that most likely separates it from other: the one with the other's
+// centre farthest in front. A guess in plain floats; it orders the tries and never changes an
+// answer.
+int FacingPlane(const OrientedBox& owner, const OrientedBox& other) {
+    // Twice the other's centre, halfway between two opposite corners.
+    const Vec3 centre{other.Corners[0].x + other.Corners[7].x,
+                      other.Corners[0].y + other.Corners[7].y,
+                      other.Corners[0].z + other.Corners[7].z};
+    int facing = 0;
+    float farthest = 0;
+    for (int k = 0; k < 6; ++k) {
+        const Plane& plane = owner.Planes[k];
+        const float ahead = plane.Normal.x * centre.x + plane.Normal.y * centre.y +
+                            plane.Normal.z * centre.z + 2 * plane.D;
+        facing = k == 0 || ahead > farthest ? k : facing;
+        farthest = k == 0 || ahead > farthest ? ahead : farthest;
+    }
+    return facing;
 }
 
 } // namespace
@@ -47,8 +95,24 @@ int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
 }
 
 bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
-    // Once a plane separates them the answer is false, whatever the other planes say.
-    return !PlaneSeparates(first, first, second) && !PlaneSeparates(second, first, second);
+    // The boxes are apart when any one of the twelve face planes separates them, so the planes
+    // may be tried in any order and the first that separates settles it. The plane of each that
+    // faces the other goes first: for most pairs that lie apart it is the separating one.
+    const int firstFacing = FacingPlane(first, second);
+    if (Separates(first.Planes[firstFacing], first, second)) {
+        return false;
+    }
+    const int secondFacing = FacingPlane(second, first);
+    if (Separates(second.Planes[secondFacing], first, second)) {
+        return false;
+    }
+    for (int k = 0; k < 6; ++k) {
+        if ((k != firstFacing && Separates(first.Planes[k], first, second)) ||
+            (k != secondFacing && Separates(second.Planes[k], first, second))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void MakePlane(Vec3 point, Vec3 normal, Plane& plane) {
