@@ -23,7 +23,7 @@ install_missing() {
 
 # What the native build and its tests need.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-    libsdl2-dev libgl-dev libglu1-mesa-dev libx11-dev)
+    libbox2d-dev libfcl-dev libode-dev libsdl2-dev libgl-dev libglu1-mesa-dev libx11-dev)
 # What the end-to-end tests and the headless run need: a real X server and its tools.
 DESKTOP_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri)
 
