@@ -41,6 +41,7 @@ void Separate(Sphere& first, Sphere& second) {
     second.Centre = Vec3Sub(second.Centre, push);
 }
 
+// One ball about its centre, with the host's quadric.
 void DrawSphere(Sphere sphere) {
     glPushMatrix();
     glTranslatef(sphere.Centre.x, sphere.Centre.y, sphere.Centre.z);
