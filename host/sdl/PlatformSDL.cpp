@@ -8,7 +8,9 @@
 #include <SDL2/SDL_opengl.h>
 #include <SDL2/SDL_syswm.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -47,12 +49,7 @@ bool Fail(const char* reason) {
 constexpr std::string_view DesktopDrivers[] = {"x11", "wayland", "cocoa", "windows", "haiku"};
 
 bool IsDesktopDriver(std::string_view driver) {
-    for (const std::string_view desktop : DesktopDrivers) {
-        if (driver == desktop) {
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::find(DesktopDrivers, driver) != std::end(DesktopDrivers);
 }
 
 // SDL's desktop drivers in SDL's order; Wayland only with a Wayland display (its library
@@ -93,7 +90,7 @@ bool SetupPixelFormat() {
 void RememberX11Window() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(WindowHandle, &info) && info.subsystem == SDL_SYSWM_X11) {
+    if (SDL_GetWindowWMInfo(WindowHandle, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
         X11Display = info.info.x11.display;
         X11Window = info.info.x11.window;
     }

@@ -4,12 +4,12 @@
 #include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
-#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -17,8 +17,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
-
-extern char** environ;
 
 namespace E2E {
 
@@ -31,7 +29,8 @@ constexpr Milliseconds PollInterval = 20ms;
 // A fresh empty file in the temporary folder.
 std::string TempFile(const char* stem) {
     const char* folder = std::getenv("TMPDIR");
-    std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/" + stem + "-XXXXXX";
+    std::string path = folder != nullptr ? folder : "/tmp";
+    path.append("/").append(stem).append("-XXXXXX");
     const int fd = mkstemp(path.data());
     if (fd < 0) {
         throw std::runtime_error("cannot create a file in the temporary folder");
@@ -47,6 +46,7 @@ std::string ReadFile(const std::string& path) {
 
 std::vector<char*> CStrings(std::vector<std::string>& strings) {
     std::vector<char*> pointers;
+    pointers.reserve(strings.size() + 1);
     for (std::string& s : strings) {
         pointers.push_back(s.data());
     }
@@ -60,8 +60,9 @@ pid_t Spawn(const std::vector<std::string>& command, const Environment& environm
             const std::string& stdoutPath, const std::string& stderrPath, int passFd = -1) {
     std::vector<std::string> arguments = command;
     std::vector<std::string> variables;
+    variables.reserve(environment.size());
     for (const auto& [name, value] : environment) {
-        variables.push_back(name + "=" + value);
+        variables.push_back(std::string(name).append("=").append(value));
     }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -89,6 +90,13 @@ pid_t Spawn(const std::vector<std::string>& command, const Environment& environm
 // The exit code of a wait status: 128 + the signal for a killed process.
 int ExitCodeOf(int status) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Throws when a tool that must work did not.
+void Expect(const ToolResult& result) {
+    if (result.ExitCode != 0) {
+        throw std::runtime_error("an X tool failed: " + result.Stderr);
+    }
 }
 
 // One connection to the desktop's X server, for the questions the tools do not answer well.
@@ -294,7 +302,7 @@ Process Desktop::Launch(const std::vector<std::string>& launcher, const std::str
     for (const auto& [name, value] : extra) {
         environment[name] = value;
     }
-    return Process(command, environment);
+    return {command, environment};
 }
 
 Process Desktop::Shell(const std::string& script) const {
@@ -373,11 +381,11 @@ void Desktop::CloseWindow(WindowId window) const {
 }
 
 void Desktop::MovePointer(int x, int y) const {
-    Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)});
+    Expect(Run({"xdotool", "mousemove", std::to_string(x), std::to_string(y)}));
 }
 
 void Desktop::PressKey(const std::string& key) const {
-    Run({"xdotool", "key", key});
+    Expect(Run({"xdotool", "key", key}));
 }
 
 Screenshot Desktop::TakeScreenshot() const {

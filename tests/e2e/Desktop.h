@@ -39,8 +39,8 @@ class Process {
     // Ends the process and its group at once.
     void Kill();
     // What the process has written so far.
-    std::string Stdout() const;
-    std::string Stderr() const;
+    [[nodiscard]] std::string Stdout() const;
+    [[nodiscard]] std::string Stderr() const;
 
   private:
     pid_t Pid = -1;
@@ -88,7 +88,7 @@ struct Screenshot {
     std::vector<Rgb> Pixels; // row by row from the top-left corner
 
     // The pixel at (x, y); black outside the screen.
-    Rgb At(int x, int y) const;
+    [[nodiscard]] Rgb At(int x, int y) const;
     // Writes the screenshot as a PNG file.
     void SavePng(const std::string& path) const;
 };
@@ -105,28 +105,28 @@ class Desktop {
     Desktop& operator=(const Desktop&) = delete;
 
     // The display name, such as ":3".
-    const std::string& DisplayName() const { return Name; }
+    [[nodiscard]] const std::string& DisplayName() const { return Name; }
     // The clean environment with DISPLAY set to this desktop and SDL held to its X11 driver.
-    Environment ProgramEnvironment() const;
+    [[nodiscard]] Environment ProgramEnvironment() const;
 
     // Starts a program on this desktop: command prefix (such as {"wine"}, or empty), program,
     // and environment variables over ProgramEnvironment.
-    Process Launch(const std::vector<std::string>& launcher, const std::string& program,
-                   const Environment& extra = {}) const;
+    [[nodiscard]] Process Launch(const std::vector<std::string>& launcher,
+                                 const std::string& program, const Environment& extra = {}) const;
     // Starts a shell command on this desktop, such as a loop of pointer moves.
-    Process Shell(const std::string& script) const;
+    [[nodiscard]] Process Shell(const std::string& script) const;
     // Runs an X tool on this desktop to its end (at most ten seconds).
-    ToolResult Run(const std::vector<std::string>& command) const;
+    [[nodiscard]] ToolResult Run(const std::vector<std::string>& command) const;
 
     // The first visible window whose title is exactly title, once there is one within timeout.
-    std::optional<WindowId> WaitForWindow(const std::string& title,
-                                          Milliseconds timeout = 5s) const;
+    [[nodiscard]] std::optional<WindowId> WaitForWindow(const std::string& title,
+                                                        Milliseconds timeout = 5s) const;
     // Whether the window has the keyboard focus within timeout.
-    bool WaitForFocus(WindowId window, Milliseconds timeout = 2s) const;
+    [[nodiscard]] bool WaitForFocus(WindowId window, Milliseconds timeout = 2s) const;
     // The window's outer rectangle, frame included, on the screen.
-    Rect OuterRect(WindowId window) const;
+    [[nodiscard]] Rect OuterRect(WindowId window) const;
     // The class of the window (the second string of WM_CLASS).
-    std::string WindowClass(WindowId window) const;
+    [[nodiscard]] std::string WindowClass(WindowId window) const;
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     void CloseWindow(WindowId window) const;
 
@@ -135,9 +135,10 @@ class Desktop {
     // Presses and releases a key, named as X names it ("Escape", "a", "F1").
     void PressKey(const std::string& key) const;
     // The whole screen as it is now.
-    Screenshot TakeScreenshot() const;
+    [[nodiscard]] Screenshot TakeScreenshot() const;
     // Screenshots until one satisfies accept (returned), or the last one after timeout.
-    template <class Accept> Screenshot WaitForScreen(Accept accept, Milliseconds timeout) const {
+    template <class Accept>
+    [[nodiscard]] Screenshot WaitForScreen(Accept accept, Milliseconds timeout) const {
         const auto end = std::chrono::steady_clock::now() + timeout;
         Screenshot shot = TakeScreenshot();
         while (!accept(shot) && std::chrono::steady_clock::now() < end) {

@@ -136,6 +136,19 @@ void ExpectCursorAt(const Screenshot& shot, Offset probe, int reach,
     }
 }
 
+// xdotool commands for count pointer moves criss-crossing the window: one xdotool makes some
+// ten thousand moves a second, far more than the frames an unpaced program draws under Xvfb.
+std::string PointerMoves(int count) {
+    std::string moves;
+    for (int i = 0; i < count; ++i) {
+        moves.append(" mousemove ")
+            .append(std::to_string(20 + i * 7 % 600))
+            .append(" ")
+            .append(std::to_string(20 + i * 13 % 440));
+    }
+    return moves;
+}
+
 // The one line a program prints when it cannot open its window.
 bool IsNoWindowLine(const std::string& text, const std::string& title) {
     const std::regex line(title + ": cannot open the window: [^\n]+\n");
@@ -224,9 +237,8 @@ TEST_P(ProgramTest, EscapeEndsItWithinASecond) {
 
 TEST_P(ProgramTest, EscapeEndsItWhileThePointerKeepsMoving) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    Process mover = Screen.Shell(
-        "while :; do xdotool mousemove 20 20 mousemove 620 460 mousemove 320 240; done");
-    std::this_thread::sleep_for(500ms); // a queue's worth of moves
+    Process mover = Screen.Shell("while :; do xdotool " + PointerMoves(1000) + "; done");
+    std::this_thread::sleep_for(500ms); // some thousand moves: a queue's worth if they were kept
     ExpectEscapeEnds();
 }
 

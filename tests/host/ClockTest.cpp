@@ -7,7 +7,7 @@
 
 namespace {
 
-__extension__ typedef unsigned __int128 Wide;
+using Wide = __uint128_t;
 
 constexpr uint64_t Nanoseconds = 1'000'000'000;
 
