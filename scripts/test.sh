@@ -10,6 +10,13 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$(jobs)"
 ctest --test-dir build --output-on-failure -j "$(jobs)"
 
+# The modules' results must not depend on the optimisation level: the unoptimised build must
+# write the same digests as the optimised one.
+cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug -DCLASH_BUILD_PROGRAMS=OFF -DCLASH_BUILD_BENCH=OFF \
+    >/dev/null
+cmake --build build-O0 -j "$(jobs)" --target module_digest
+ctest --test-dir build-O0 --output-on-failure -R '^module_digests$'
+
 # Further test stages: each builds in its own folder and runs its own tests.
 for stage in sanitize windows fuzz; do
     if [ -x "scripts/test-$stage.sh" ]; then
