@@ -66,14 +66,19 @@ struct Sides {
     bool Below;
 };
 
+// No float lies between the tolerance and the float nearest it, which is just below it: a float
+// distance is beyond the tolerance exactly when it is beyond that float.
+constexpr float FloatTolerance = static_cast<float>(Tolerance);
+static_assert(FloatTolerance < Tolerance);
+
 // All four corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Line& line, const OrientedRect& rect) {
     int above = 0;
     int below = 0;
     for (const Vec2& corner : rect.Corners) {
         const float t = Distance(line, corner);
-        above |= static_cast<int>(t > Tolerance);
-        below |= static_cast<int>(t < -Tolerance);
+        above |= static_cast<int>(t > FloatTolerance);
+        below |= static_cast<int>(t < -FloatTolerance);
     }
     return {above != 0, below != 0};
 }
@@ -150,9 +155,11 @@ bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second)
     // may be tried in any order and the first that separates settles it. The edge of each that
     // faces the other goes first: for most pairs that lie apart it is the separating one.
     const int firstFacing = FacingEdge(first, second);
+    if (Separates(EdgeOf(first, firstFacing), first, second)) {
+        return false;
+    }
     const int secondFacing = FacingEdge(second, first);
-    if (Separates(EdgeOf(first, firstFacing), first, second) ||
-        Separates(EdgeOf(second, secondFacing), first, second)) {
+    if (Separates(EdgeOf(second, secondFacing), first, second)) {
         return false;
     }
     for (int edge = 0; edge < 4; ++edge) {

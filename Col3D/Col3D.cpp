@@ -27,14 +27,19 @@ struct Sides {
     bool Behind;
 };
 
+// No float lies between the tolerance and the float nearest it, which is just below it: a float
+// distance is beyond the tolerance exactly when it is beyond that float.
+constexpr float FloatTolerance = static_cast<float>(Tolerance);
+static_assert(FloatTolerance < Tolerance);
+
 // All eight corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Plane& plane, const OrientedBox& box) {
     int inFront = 0;
     int behind = 0;
     for (const Vec3& corner : box.Corners) {
         const float t = FastDistance(corner, plane);
-        inFront |= static_cast<int>(t > Tolerance);
-        behind |= static_cast<int>(t < -Tolerance);
+        inFront |= static_cast<int>(t > FloatTolerance);
+        behind |= static_cast<int>(t < -FloatTolerance);
     }
     return {inFront != 0, behind != 0};
 }

@@ -1,7 +1,5 @@
 // Per pair: each collide test beside its peers on the same fixed seeded pairs, and on how many
 // pairs each peer gives our answer.
-#include "bench/PairBench.h"
-
 #include "bench/Exact.h"
 #include "bench/Pairs.h"
 #include "bench/Peers.h"
@@ -11,8 +9,6 @@
 #include <cstdio>
 #include <memory>
 #include <string>
-
-namespace PairBench {
 
 namespace {
 
@@ -195,8 +191,6 @@ std::string Where(const std::array<int, Exact::PlaceCount>& counts) {
     return where.empty() ? "none" : where;
 }
 
-} // namespace
-
 void Register() {
     RegisterCircles("scene", Pairs::SceneCircles(SceneSeed));
     RegisterCircles("near", Pairs::NearCircles(NearSeed));
@@ -231,6 +225,14 @@ void PrintTables() {
                         Report::Figure(ours / theirs, 2).c_str(), Percent(peer.Same, row.Pairs));
         }
     }
+    std::printf("\n### Goals, as ratios measured in this run\n\n");
+    std::printf("| goal | measured | reached |\n|---|---:|---|\n");
+    const double rects = Ratio("OrientedRectsCollide", "scene", "Box2D b2TestOverlap");
+    const double boxes = Ratio("OrientedBoxesCollide", "scene", "FCL OBB::overlap");
+    std::printf("| `OrientedRectsCollide` at most 0.5 x `b2TestOverlap`, scene pairs | %s x | %s |\n",
+                Report::Figure(rects, 2).c_str(), rects <= 0.5 ? "yes" : "no");
+    std::printf("| `OrientedBoxesCollide` at most 1 x FCL `OBB::overlap`, scene pairs | %s x | %s |\n",
+                Report::Figure(boxes, 2).c_str(), boxes <= 1 ? "yes" : "no");
     std::printf("\n### Where the answers differ\n\n");
     std::printf("Each pair placed by its depth of overlap, worked out in extended precision from "
                 "the stored corners.\n\n");
@@ -248,4 +250,17 @@ void PrintTables() {
     }
 }
 
-} // namespace PairBench
+} // namespace
+
+int main(int argc, char** argv) {
+    Register();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Report::Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    PrintTables();
+    return 0;
+}
