@@ -276,6 +276,7 @@ Desktop::Desktop() {
 }
 
 Desktop::~Desktop() {
+    WindowManager.reset();
     kill(ServerPid, SIGTERM);
     for (int i = 0; i < 200; ++i) {
         if (waitpid(ServerPid, nullptr, WNOHANG) == ServerPid) {
@@ -342,6 +343,44 @@ bool Desktop::WaitForFocus(WindowId window, Milliseconds timeout) const {
         std::this_thread::sleep_for(PollInterval);
     } while (std::chrono::steady_clock::now() < end);
     return false;
+}
+
+void Desktop::StartWindowManager() {
+    WindowManager.emplace(std::vector<std::string>{"openbox"}, ProgramEnvironment());
+    // A window manager that follows the desktop conventions announces itself on the root.
+    const XConnection x(Name);
+    const Atom check = XInternAtom(*x, "_NET_SUPPORTING_WM_CHECK", False);
+    const auto end = std::chrono::steady_clock::now() + 5s;
+    while (std::chrono::steady_clock::now() < end) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long after = 0;
+        unsigned char* data = nullptr;
+        XGetWindowProperty(*x, DefaultRootWindow(*x), check, 0, 1, False, AnyPropertyType, &type,
+                           &format, &count, &after, &data);
+        if (data != nullptr) {
+            XFree(data);
+        }
+        if (count > 0) {
+            return;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+    throw std::runtime_error("the window manager did not start: " + WindowManager->Stderr());
+}
+
+Rect Desktop::ClientRect(WindowId window) const {
+    const XConnection x(Name);
+    XWindowAttributes attributes;
+    int left = 0;
+    int top = 0;
+    ::Window child = 0;
+    if (XGetWindowAttributes(*x, window, &attributes) == 0 ||
+        XTranslateCoordinates(*x, window, DefaultRootWindow(*x), 0, 0, &left, &top, &child) == 0) {
+        return {};
+    }
+    return {left, top, attributes.width, attributes.height};
 }
 
 Rect Desktop::OuterRect(WindowId window) const {

@@ -115,16 +115,20 @@ class Desktop {
                                  const std::string& program, const Environment& extra = {}) const;
     // Starts a shell command on this desktop, such as a loop of pointer moves.
     [[nodiscard]] Process Shell(const std::string& script) const;
-    // Runs an X tool on this desktop to its end (at most ten seconds).
-    [[nodiscard]] ToolResult Run(const std::vector<std::string>& command) const;
+    // Runs an X tool on this desktop to its end (at most ten seconds); what it returned.
+    ToolResult Run(const std::vector<std::string>& command) const;
 
     // The first visible window whose title is exactly title, once there is one within timeout.
     [[nodiscard]] std::optional<WindowId> WaitForWindow(const std::string& title,
                                                         Milliseconds timeout = 5s) const;
     // Whether the window has the keyboard focus within timeout.
     [[nodiscard]] bool WaitForFocus(WindowId window, Milliseconds timeout = 2s) const;
+    // Starts a window manager (Openbox) that frames the windows, once it is ready.
+    void StartWindowManager();
     // The window's outer rectangle, frame included, on the screen.
     [[nodiscard]] Rect OuterRect(WindowId window) const;
+    // The window's own rectangle, its client area, on the screen.
+    [[nodiscard]] Rect ClientRect(WindowId window) const;
     // The class of the window (the second string of WM_CLASS).
     [[nodiscard]] std::string WindowClass(WindowId window) const;
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
@@ -150,6 +154,7 @@ class Desktop {
   private:
     pid_t ServerPid = -1;
     std::string Name;
+    std::optional<Process> WindowManager;
 };
 
 } // namespace E2E
