@@ -128,8 +128,11 @@ BoxDepths OrientedBoxDepth(const Col3D::OrientedBox& a, const Col3D::OrientedBox
 }
 
 Place PlaceOf(long double depth) {
-    if (depth > Band) {
+    if (depth > 2 * Band) {
         return Place::Overlapping;
+    }
+    if (depth > Band) {
+        return Place::RoundingOverlap;
     }
     if (depth > 0) {
         return Place::BarelyOverlapping;
@@ -152,8 +155,10 @@ const char* PlaceName(Place place) {
         return "apart by 0.0001 or less, or touching";
     case Place::BarelyOverlapping:
         return "overlapping by 0.0001 or less";
+    case Place::RoundingOverlap:
+        return "overlapping by 0.0001 to 0.0002";
     case Place::Overlapping:
-        return "overlapping by more than 0.0001";
+        return "overlapping by more than 0.0002";
     case Place::EdgeAgainstEdge:
         return "apart along an edge-against-edge direction only";
     }

@@ -26,10 +26,11 @@ enum class Place {
     Apart,             // farther apart than 0.0001
     BarelyApart,       // apart or touching, within 0.0001
     BarelyOverlapping, // overlapping by at most 0.0001
-    Overlapping,       // overlapping by more than 0.0001
+    RoundingOverlap,   // overlapping by 0.0001 to 0.0002, within the corners' rounding
+    Overlapping,       // overlapping by more than 0.0002
     EdgeAgainstEdge,   // apart, but only along an edge-against-edge direction
 };
-constexpr int PlaceCount = 5;
+constexpr int PlaceCount = 6;
 Place PlaceOf(long double depth);
 Place PlaceOf(const BoxDepths& depths);
 const char* PlaceName(Place place);

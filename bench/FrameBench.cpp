@@ -36,16 +36,16 @@ struct Scene {
 };
 
 const Scene Scenes[] = {
-    {"Gridclash", 99, Gridclash::CreateShapes, Gridclash::UpdateShapes, Gridclash::FreeShapes,
-     true, 0, true},
-    {"Ringclash", 99, Ringclash::CreateShapes, Ringclash::UpdateShapes, Ringclash::FreeShapes,
-     true, 0, true},
-    {"Tiltclash", 99, Tiltclash::CreateShapes, Tiltclash::UpdateShapes, Tiltclash::FreeShapes,
-     true, 0, true},
+    {"Gridclash", 99, Gridclash::CreateShapes, Gridclash::UpdateShapes, Gridclash::FreeShapes, true,
+     0, true},
+    {"Ringclash", 99, Ringclash::CreateShapes, Ringclash::UpdateShapes, Ringclash::FreeShapes, true,
+     0, true},
+    {"Tiltclash", 99, Tiltclash::CreateShapes, Tiltclash::UpdateShapes, Tiltclash::FreeShapes, true,
+     0, true},
     {"Orbclash", 70, Orbclash::CreateShapes, Orbclash::UpdateShapes, Orbclash::FreeShapes, false,
      SettleFrames, false},
-    {"Crateclash", 30, Crateclash::CreateShapes, Crateclash::UpdateShapes,
-     Crateclash::FreeShapes, false, 0, true},
+    {"Crateclash", 30, Crateclash::CreateShapes, Crateclash::UpdateShapes, Crateclash::FreeShapes,
+     false, 0, true},
 };
 
 std::string Name(const Scene& scene, int32_t count) {
@@ -70,33 +70,32 @@ void RunFrames(benchmark::State& state, const Scene& scene, int32_t count) {
         }
         scene.UpdateShapes();
     }
-    state.counters["allocations"] =
-        static_cast<double>(CountingNew::Allocations() - before) /
-        static_cast<double>(state.iterations());
+    state.counters["allocations"] = static_cast<double>(CountingNew::Allocations() - before) /
+                                    static_cast<double>(state.iterations());
     Report::CountItems(state, 1);
     scene.FreeShapes();
 }
 
 void Register() {
     for (const Scene& scene : Scenes) {
-        benchmark::RegisterBenchmark(Name(scene, scene.Count).c_str(),
-                                     [&scene](benchmark::State& state) {
-                                         RunFrames(state, scene, scene.Count);
-                                     })
+        benchmark::RegisterBenchmark(
+            Name(scene, scene.Count).c_str(),
+            [&scene](benchmark::State& state) { RunFrames(state, scene, scene.Count); })
             ->Unit(benchmark::kMicrosecond);
     }
     for (const Scene& scene : Scenes) {
         for (const int32_t count : ScaledCounts) {
-            benchmark::RegisterBenchmark(Name(scene, count).c_str(),
-                                         [&scene, count](benchmark::State& state) {
-                                             RunFrames(state, scene, count);
-                                         })
-                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(Name(scene, count).c_str(), [&scene, count](
+                                                                         benchmark::State& state) {
+                RunFrames(state, scene, count);
+            })->Unit(benchmark::kMicrosecond);
         }
     }
 }
 
-double Ms(const Scene& scene, int32_t count) { return Report::NsPerItem(Name(scene, count)) / 1e6; }
+double Ms(const Scene& scene, int32_t count) {
+    return Report::NsPerItem(Name(scene, count)) / 1e6;
+}
 
 // The slope of the least-squares line through (log n, log time).
 double FittedExponent(const Scene& scene) {
@@ -125,12 +124,11 @@ void PrintTables() {
         const double ms = Ms(scene, scene.Count);
         const int64_t ordered = int64_t{scene.Count} * (scene.Count - 1);
         const int64_t pairs = scene.OrderedPairs ? ordered : ordered / 2;
-        std::printf("| %s | %d | %lld | %s | %s %% | %s | %s |\n", scene.Name, scene.Count,
-                    static_cast<long long>(pairs), Report::Figure(ms, 4).c_str(),
-                    Report::Figure(ms / (1000.0 / 60) * 100, 2).c_str(),
-                    ms < FrameBudgetMs ? "yes" : "no",
-                    Report::Figure(Report::Counter(Name(scene, scene.Count), "allocations"), 0)
-                        .c_str());
+        std::printf(
+            "| %s | %d | %lld | %s | %s %% | %s | %s |\n", scene.Name, scene.Count,
+            static_cast<long long>(pairs), Report::Figure(ms, 4).c_str(),
+            Report::Figure(ms / (1000.0 / 60) * 100, 2).c_str(), ms < FrameBudgetMs ? "yes" : "no",
+            Report::Figure(Report::Counter(Name(scene, scene.Count), "allocations"), 0).c_str());
     }
     std::printf("\n### Per frame: scaling with the number of items\n\n");
     std::printf("| scene |");

@@ -229,10 +229,12 @@ void PrintTables() {
     std::printf("| goal | measured | reached |\n|---|---:|---|\n");
     const double rects = Ratio("OrientedRectsCollide", "scene", "Box2D b2TestOverlap");
     const double boxes = Ratio("OrientedBoxesCollide", "scene", "FCL OBB::overlap");
-    std::printf("| `OrientedRectsCollide` at most 0.5 x `b2TestOverlap`, scene pairs | %s x | %s |\n",
-                Report::Figure(rects, 2).c_str(), rects <= 0.5 ? "yes" : "no");
-    std::printf("| `OrientedBoxesCollide` at most 1 x FCL `OBB::overlap`, scene pairs | %s x | %s |\n",
-                Report::Figure(boxes, 2).c_str(), boxes <= 1 ? "yes" : "no");
+    std::printf(
+        "| `OrientedRectsCollide` at most 0.5 x `b2TestOverlap`, scene pairs | %s x | %s |\n",
+        Report::Figure(rects, 2).c_str(), rects <= 0.5 ? "yes" : "no");
+    std::printf(
+        "| `OrientedBoxesCollide` at most 1 x FCL `OBB::overlap`, scene pairs | %s x | %s |\n",
+        Report::Figure(boxes, 2).c_str(), boxes <= 1 ? "yes" : "no");
     std::printf("\n### Where the answers differ\n\n");
     std::printf("Each pair placed by its depth of overlap, worked out in extended precision from "
                 "the stored corners.\n\n");

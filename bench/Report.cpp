@@ -25,7 +25,14 @@ constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
 } // namespace
 
 void Collector::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    // With repetitions, only their medians are shown; every repetition is kept.
+    std::vector<Run> shown;
+    for (const Run& run : runs) {
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+            shown.push_back(run);
+        }
+    }
+    ConsoleReporter::ReportRuns(shown.empty() ? runs : shown);
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
             continue;
