@@ -256,7 +256,7 @@ Desktop::Desktop() {
     const std::string screen = std::to_string(ScreenWidth) + "x" + std::to_string(ScreenHeight);
     ServerPid = Spawn(
         {"Xvfb", "-displayfd", "3", "-noreset", "-nolisten", "tcp", "-screen", "0", screen + "x24"},
-        CleanEnvironment(), log, log, writeFd);
+        CleanEnvironment(), "/dev/null", log, writeFd);
     close(writeFd);
 
     std::string number;
@@ -266,11 +266,12 @@ Desktop::Desktop() {
         number += c;
     }
     close(pipeFds[0]);
+    const std::string said = ReadFile(log);
     std::remove(log.c_str());
     if (number.empty()) {
         kill(ServerPid, SIGKILL);
         waitpid(ServerPid, nullptr, 0);
-        throw std::runtime_error("Xvfb did not start");
+        throw std::runtime_error("Xvfb did not start: " + said);
     }
     Name = ":" + number;
 }
