@@ -28,11 +28,15 @@ void Collector::ReportRuns(const std::vector<Run>& runs) {
     // With repetitions, only their medians are shown; every repetition is kept.
     std::vector<Run> shown;
     for (const Run& run : runs) {
-        if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        const bool repeated = run.run_type == Run::RT_Iteration && run.repetitions > 1;
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (median || (run.run_type == Run::RT_Iteration && !repeated)) {
             shown.push_back(run);
         }
     }
-    ConsoleReporter::ReportRuns(shown.empty() ? runs : shown);
+    if (!shown.empty()) {
+        ConsoleReporter::ReportRuns(shown);
+    }
     for (const Run& run : runs) {
         if (run.run_type != Run::RT_Iteration || run.error_occurred || run.iterations == 0) {
             continue;

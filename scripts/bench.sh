@@ -25,11 +25,17 @@ repeat=(--benchmark_repetitions=5 --benchmark_min_time=0.2)
 
 echo "== per pair"
 build-bench/bench/clash_pair_bench "${repeat[@]}" | tee build-bench/pair-bench.txt
-sed -n '/^### /,$p' build-bench/pair-bench.txt >>"$tables"
+{
+    echo
+    sed -n '/^### /,$p' build-bench/pair-bench.txt
+} >>"$tables"
 
 echo "== per frame"
 build-bench/bench/clash_frame_bench "${repeat[@]}" | tee build-bench/frame-bench.txt
-sed -n '/^### /,$p' build-bench/frame-bench.txt >>"$tables"
+{
+    echo
+    sed -n '/^### /,$p' build-bench/frame-bench.txt
+} >>"$tables"
 
 echo "== frames per second under Xvfb"
 display_file=$(mktemp)
