@@ -57,8 +57,7 @@ bool RegisterWindowClass(const char* name) {
     return RegisterClassExA(&windowClass) != 0;
 }
 
-// Chooses and sets a double-buffered RGBA format on DeviceContext. Without the depth-don't-care
-// flag only formats with a depth buffer are offered, which the spatial programs rely on.
+// Chooses and sets a double-buffered RGBA format on DeviceContext.
 bool SetupPixelFormat(BYTE colourBits, BYTE depthBits, BYTE stencilBits) {
     PIXELFORMATDESCRIPTOR request = {};
     request.nSize = sizeof request;
@@ -70,7 +69,7 @@ bool SetupPixelFormat(BYTE colourBits, BYTE depthBits, BYTE stencilBits) {
     request.cStencilBits = stencilBits;
     request.iLayerType = PFD_MAIN_PLANE;
     const int format = ChoosePixelFormat(DeviceContext, &request);
-    return format != 0 && SetPixelFormat(DeviceContext, format, &request);
+    return format != 0 && SetPixelFormat(DeviceContext, format, &request) != FALSE;
 }
 
 } // namespace
@@ -89,14 +88,17 @@ bool InitWindow(int32_t width, int32_t height, const char* title) {
     if (DeviceContext == nullptr) {
         return Fail("GetDC");
     }
-    if (!SetupPixelFormat(32, 0, 0)) {
+    // The spatial programs need a depth buffer. Windows offers only formats with one to a
+    // request without the depth-don't-care flag, whatever its depth bits; Wine takes the 0
+    // literally. Asking for 24 bits gives the depth buffer on both.
+    if (!SetupPixelFormat(32, 24, 0)) {
         return Fail("SetupPixelFormat");
     }
     RenderContext = wglCreateContext(DeviceContext);
     if (RenderContext == nullptr) {
         return Fail("wglCreateContext");
     }
-    if (!wglMakeCurrent(DeviceContext, RenderContext)) {
+    if (wglMakeCurrent(DeviceContext, RenderContext) == FALSE) {
         return Fail("wglMakeCurrent");
     }
     SetForegroundWindow(WindowHandle);
@@ -116,7 +118,7 @@ const char* WindowError() {
 }
 
 bool PumpMessage() {
-    if (PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE)) {
+    if (PeekMessageA(&Message, nullptr, 0, 0, PM_REMOVE) != FALSE) {
         if (Message.message == WM_QUIT) {
             return false;
         }

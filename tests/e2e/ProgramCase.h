@@ -34,6 +34,12 @@ struct ProgramCase {
     std::vector<std::string> Launcher = {}; // command prefix, such as {"wine"}; empty when native
     Environment Extra = {};                 // variables over the desktop's, such as WINEDEBUG
     std::string WindowClass = "OpenGL";
+    // Where the scene shows on the screen: the whole window, or less the caption and frame
+    // where the window system draws them inside the outer rectangle (Wine does).
+    Rect SceneArea = {0, 0, 640, 480};
+    // Whether the test gives the window the keyboard focus, as a click would: Wine's windows
+    // wait for a window manager to give it, and the test desktops have none.
+    bool FocusByHand = false;
 };
 
 // The five programs as the checks know them, each with its target's name as Executable.

@@ -48,10 +48,10 @@ struct Census {
     std::optional<Offset> Stranger;
 };
 
-Census Count(const Screenshot& shot, const std::vector<Rgb>& colours) {
+Census Count(const Screenshot& shot, const std::vector<Rgb>& colours, const Rect& area) {
     Census census;
-    for (int y = 0; y < WindowRect.Height; ++y) {
-        for (int x = 0; x < WindowRect.Width; ++x) {
+    for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        for (int x = area.X; x < area.X + area.Width; ++x) {
             const Rgb pixel = shot.At(x, y);
             if (pixel == E2E::Black) {
                 ++census.Black;
@@ -68,9 +68,9 @@ Census Count(const Screenshot& shot, const std::vector<Rgb>& colours) {
     return census;
 }
 
-bool SameWindowPixels(const Screenshot& a, const Screenshot& b) {
-    for (int y = 0; y < WindowRect.Height; ++y) {
-        for (int x = 0; x < WindowRect.Width; ++x) {
+bool SamePixels(const Screenshot& a, const Screenshot& b, const Rect& area) {
+    for (int y = area.Y; y < area.Y + area.Height; ++y) {
+        for (int x = area.X; x < area.X + area.Width; ++x) {
             if (!(a.At(x, y) == b.At(x, y))) {
                 return false;
             }
@@ -79,18 +79,18 @@ bool SameWindowPixels(const Screenshot& a, const Screenshot& b) {
     return true;
 }
 
-// Centres of black squares of the window, 2 * half + 1 pixels on a side, none two overlapping:
+// Centres of black squares of the area, 2 * half + 1 pixels on a side, none two overlapping:
 // the places where a cursor shape can be seen with black around it.
-std::vector<Offset> EmptySpots(const Screenshot& shot, int half) {
-    const int w = WindowRect.Width;
-    const int h = WindowRect.Height;
+std::vector<Offset> EmptySpots(const Screenshot& shot, int half, const Rect& area) {
+    const int w = area.Width;
+    const int h = area.Height;
     // Lit pixels in [0, x) by [0, y), so that any square is counted in four lookups.
     std::vector<int> lit(static_cast<size_t>(w + 1) * (h + 1), 0);
     const auto at = [&](int x, int y) -> int& { return lit[static_cast<size_t>(y) * (w + 1) + x]; };
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            at(x + 1, y + 1) =
-                at(x, y + 1) + at(x + 1, y) - at(x, y) + (shot.At(x, y) == Black ? 0 : 1);
+            at(x + 1, y + 1) = at(x, y + 1) + at(x + 1, y) - at(x, y) +
+                               (shot.At(area.X + x, area.Y + y) == Black ? 0 : 1);
         }
     }
     std::vector<Offset> spots;
@@ -102,10 +102,11 @@ std::vector<Offset> EmptySpots(const Screenshot& shot, int half) {
             const int y1 = cy + half + 1;
             const bool empty = at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0) == 0;
             const bool apart = std::all_of(spots.begin(), spots.end(), [&](Offset s) {
-                return std::abs(s.X - cx) > 2 * half || std::abs(s.Y - cy) > 2 * half;
+                return std::abs(s.X - area.X - cx) > 2 * half ||
+                       std::abs(s.Y - area.Y - cy) > 2 * half;
             });
             if (empty && apart) {
-                spots.push_back({cx, cy});
+                spots.push_back({area.X + cx, area.Y + cy});
             }
         }
     }
@@ -174,6 +175,10 @@ void ProgramTest::Start() {
     ASSERT_TRUE(window) << "no window \"" << program.Title
                         << "\"; the program wrote: " << Program->Stderr();
     Window = *window;
+    if (program.FocusByHand) {
+        ASSERT_EQ(Screen.Run({"xdotool", "windowfocus", "--sync", std::to_string(Window)}).ExitCode,
+                  0);
+    }
     ASSERT_TRUE(Screen.WaitForFocus(Window)) << "the window has not got the keyboard focus";
 }
 
@@ -219,11 +224,12 @@ TEST_P(ProgramTest, DrawsOnlyTheSceneColours) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Screen.MovePointer(OffWindow.X, OffWindow.Y);
     const std::vector<Rgb> colours = SceneColours(GetParam());
+    const Rect area = GetParam().SceneArea;
     const Census census = Count(ShootUntil([&](const Screenshot& shot) {
-                                    const Census c = Count(shot, colours);
+                                    const Census c = Count(shot, colours, area);
                                     return c.Other > 0 && !c.Stranger;
                                 }),
-                                colours);
+                                colours, area);
     EXPECT_GT(census.Other, 0) << "no shapes";
     EXPECT_FALSE(census.Stranger) << "a colour the scene never draws at " << census.Stranger->X
                                   << ", " << census.Stranger->Y;
@@ -282,11 +288,11 @@ TEST_P(PlanarProgramTest, TheCursorShapeFollowsThePointer) {
     // The scene without the cursor shape, once two shots agree.
     Screenshot previous = Shoot();
     const Screenshot scene = ShootUntil([&](const Screenshot& shot) {
-        const bool still = SameWindowPixels(shot, previous);
+        const bool still = SamePixels(shot, previous, program.SceneArea);
         previous = shot;
         return still;
     });
-    const std::vector<Offset> spots = EmptySpots(scene, program.CursorReach + 8);
+    const std::vector<Offset> spots = EmptySpots(scene, program.CursorReach + 8, program.SceneArea);
     ASSERT_GE(spots.size(), 2u) << "no two empty places in the scene";
 
     const Offset first = spots.front();
@@ -307,11 +313,13 @@ TEST_P(PlanarProgramTest, TheCursorShapeFollowsThePointer) {
 
 TEST_P(SpatialProgramTest, ShowsTheWhiteFloorAndTheShapes) {
     const std::vector<Rgb> colours = SceneColours(GetParam());
+    const Rect area = GetParam().SceneArea;
     ASSERT_NO_FATAL_FAILURE(Start());
-    constexpr int Area = WindowRect.Width * WindowRect.Height;
+    const int Area = area.Width * area.Height;
     const auto shown = [&](const Census& c) { return c.White > Area / 10 && c.Other > Area / 500; };
-    const Census census = Count(
-        ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours)); }), colours);
+    const Census census =
+        Count(ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours, area)); }),
+              colours, area);
     EXPECT_GT(census.White, Area / 10) << "too little of the floor";
     EXPECT_GT(census.Other, Area / 500) << "too few shapes";
     EXPECT_FALSE(census.Stranger);

@@ -60,7 +60,7 @@ class Digest {
             Add(plane);
         }
     }
-    uint64_t Value() const { return hash; }
+    [[nodiscard]] uint64_t Value() const { return hash; }
 
   private:
     uint64_t hash = 0xcbf29ce484222325;
