@@ -1,0 +1,116 @@
+// A program that ends by itself after a number of frames, for long runs: the real host and
+// the program's own scene, with Escape set after the last frame's update (so the loop ends as
+// on Escape). On stdout: the frame rate and the resident memory at the first frame, after the
+// warm-up and at the last frame.
+//   frame_limited <gridclash|ringclash|tiltclash|orbclash|crateclash> <frames>
+#include "demos/crateclash/Crateclash.h"
+#include "demos/gridclash/Gridclash.h"
+#include "demos/orbclash/Orbclash.h"
+#include "demos/ringclash/Ringclash.h"
+#include "demos/tiltclash/Tiltclash.h"
+#include "host/Host.h"
+#include "host/Platform.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace {
+
+struct Program {
+    const char* Name;
+    const char* Title;
+    int32_t SpatialCount; // 0 for a planar program
+    Host::Scene Scene;
+};
+
+const Program Programs[] = {
+    {"gridclash",
+     "Gridclash",
+     0,
+     {Gridclash::CreateShapes, Gridclash::UpdateShapes, Gridclash::DrawShapes,
+      Gridclash::FreeShapes}},
+    {"ringclash",
+     "Ringclash",
+     0,
+     {Ringclash::CreateShapes, Ringclash::UpdateShapes, Ringclash::DrawShapes,
+      Ringclash::FreeShapes}},
+    {"tiltclash",
+     "Tiltclash",
+     0,
+     {Tiltclash::CreateShapes, Tiltclash::UpdateShapes, Tiltclash::DrawShapes,
+      Tiltclash::FreeShapes}},
+    {"orbclash",
+     "Orbclash",
+     70,
+     {Orbclash::CreateShapes, Orbclash::UpdateShapes, Orbclash::DrawShapes, Orbclash::FreeShapes}},
+    {"crateclash",
+     "Crateclash",
+     30,
+     {Crateclash::CreateShapes, Crateclash::UpdateShapes, Crateclash::DrawShapes,
+      Crateclash::FreeShapes}},
+};
+
+const Program* Chosen = nullptr;
+long Limit = 0;
+long Frame = 0;
+long WarmUp = 0; // the frame after which memory should no longer grow
+long FirstKb = 0;
+long WarmKb = 0;
+std::chrono::steady_clock::time_point Started;
+
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void UpdateShapes() {
+    Chosen->Scene.UpdateShapes();
+    ++Frame;
+    if (Frame == 1) {
+        FirstKb = ResidentKb();
+        Started = std::chrono::steady_clock::now();
+    }
+    if (Frame == WarmUp) {
+        WarmKb = ResidentKb();
+    }
+    if (Frame == Limit) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
+        std::printf("%s: %ld frames in %.1f s (%.0f a second); resident kB: %ld at frame 1, "
+                    "%ld at frame %ld, %ld at frame %ld\n",
+                    Chosen->Name, Frame, seconds, static_cast<double>(Frame) / seconds, FirstKb,
+                    WarmKb, WarmUp, ResidentKb(), Frame);
+        std::fflush(stdout);
+        Host::SetKeyDown(27, true);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (const Program& program : Programs) {
+        if (argc == 3 && std::strcmp(argv[1], program.Name) == 0) {
+            Chosen = &program;
+        }
+    }
+    Limit = argc == 3 ? std::strtol(argv[2], nullptr, 10) : 0;
+    if (Chosen == nullptr || Limit < 1) {
+        std::fprintf(stderr, "usage: frame_limited <program> <frames>\n");
+        return 2;
+    }
+    // The driver takes its buffers in the first frames; from then on memory should stay put.
+    WarmUp = std::min(Limit, std::max(100L, Limit / 100));
+    const Host::Scene scene = {Chosen->Scene.CreateShapes, UpdateShapes, Chosen->Scene.DrawShapes,
+                               Chosen->Scene.FreeShapes};
+    return Chosen->SpatialCount == 0 ? Host::RunPlanar(Chosen->Title, scene)
+                                     : Host::RunSpatial(Chosen->Title, Chosen->SpatialCount, scene);
+}
