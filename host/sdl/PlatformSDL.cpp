@@ -9,6 +9,7 @@
 #include <SDL2/SDL_syswm.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <iterator>
 #include <string>
@@ -37,6 +38,22 @@ constexpr SDL_EventType UnusedEvents[] = {
     SDL_MULTIGESTURE, SDL_DOLLARGESTURE,   SDL_CLIPBOARDUPDATE, SDL_DROPBEGIN,  SDL_DROPFILE,
     SDL_DROPTEXT,     SDL_DROPCOMPLETE,
 };
+
+// Lets into the queue only what WindowProc acts on. The rest of the window events (the pointer
+// entering or leaving, focus, exposure) would each take a frame, and a pointer crossing the
+// window's edge again and again would bury Escape under them.
+int KeepActedOn(void* /*unused*/, SDL_Event* event) {
+    switch (event->type) {
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_QUIT:
+        return 1;
+    case SDL_WINDOWEVENT:
+        return event->window.event == SDL_WINDOWEVENT_CLOSE ? 1 : 0;
+    default:
+        return 0;
+    }
+}
 
 bool Fail(const char* reason) {
     Error = reason;
@@ -137,6 +154,9 @@ bool WindowProc(const SDL_Event& event) {
 } // namespace
 
 bool InitWindow(int32_t width, int32_t height, const char* title) {
+    // When the X server goes away, Xlib's error path ends the program with a message and exit
+    // code 1; without this a write to the dead socket would kill it silently with SIGPIPE.
+    std::signal(SIGPIPE, SIG_IGN);
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", "OpenGL", 1);
     if (!InitVideo()) {
         return false;
@@ -156,6 +176,7 @@ bool InitWindow(int32_t width, int32_t height, const char* title) {
     for (const SDL_EventType unused : UnusedEvents) {
         SDL_EventState(unused, SDL_DISABLE);
     }
+    SDL_SetEventFilter(KeepActedOn, nullptr);
     // Wait for the display where it can; where the driver refuses, run unpaced.
     if (SDL_GL_SetSwapInterval(1) != 0) {
         SDL_GL_SetSwapInterval(0);
