@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The long runs, not part of the test suite. Every program, side by side, each on an X server
+# of its own, through tests/reliability/frame_limited (the real host and scene, ending by itself
+# after a number of frames):
+#   1. under valgrind's memcheck for a few hundred frames: exit 0, no error, no definite leak
+#      (tests/reliability/valgrind.supp holds what the libraries under the host report of
+#      their own);
+#   2. for 100,000 frames, with the resident memory at the first frame, after the warm-up (the
+#      first hundredth of the run) and at the last frame: it must not grow after the warm-up.
+#   scripts/longrun.sh [memcheck frames, default 300] [frames, default 100000]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+memcheck_frames=${1:-300}
+frames=${2:-100000}
+max_growth_kb=${MAX_GROWTH_KB:-1024}
+programs=(gridclash ringclash tiltclash orbclash crateclash)
+
+install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" valgrind
+cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLASH_BUILD_BENCH=OFF >/dev/null
+cmake --build build-rel -j "$(jobs)" --target frame_limited >/dev/null
+runner=build-rel/tests/reliability/frame_limited
+logs=build-rel/longrun
+mkdir -p "$logs"
+
+# on_own_display COMMAND...: runs the command with DISPLAY set to a fresh X server of its own.
+on_own_display() {
+    local number
+    number=$(mktemp)
+    Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24 >"$number" 2>/dev/null &
+    local server=$!
+    for _ in $(seq 100); do
+        [ -s "$number" ] && break
+        sleep 0.1
+    done
+    local code=0
+    DISPLAY=":$(head -n 1 "$number")" SDL_VIDEODRIVER=x11 "$@" || code=$?
+    kill "$server"
+    wait "$server" 2>/dev/null || true
+    rm -f "$number"
+    return $code
+}
+
+memcheck() {
+    on_own_display valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+        --show-leak-kinds=definite --errors-for-leak-kinds=definite --child-silent-after-fork=yes \
+        --num-callers=30 --suppressions=tests/reliability/valgrind.supp \
+        --log-file="$logs/$1.memcheck.log" "$runner" "$1" "$memcheck_frames"
+}
+
+failed=0
+echo "== memcheck, $memcheck_frames frames each"
+pids=()
+for program in "${programs[@]}"; do
+    memcheck "$program" >"$logs/$program.memcheck.out" 2>&1 &
+    pids+=($!)
+done
+for i in "${!programs[@]}"; do
+    program=${programs[$i]}
+    code=0
+    wait "${pids[$i]}" || code=$?
+    summary=$(grep -h 'ERROR SUMMARY' "$logs/$program.memcheck.log" | sed 's/^==[0-9]*== //')
+    definite=$(grep -h 'definitely lost:' "$logs/$program.memcheck.log" | sed 's/^.*lost: //')
+    echo "$program: exit $code; $summary; definitely lost: ${definite:-0 bytes}"
+    [ "$code" -eq 0 ] || failed=1
+done
+
+echo "== resident memory, $frames frames each"
+pids=()
+for program in "${programs[@]}"; do
+    on_own_display "$runner" "$program" "$frames" >"$logs/$program.frames.out" 2>&1 &
+    pids+=($!)
+done
+for i in "${!programs[@]}"; do
+    program=${programs[$i]}
+    code=0
+    wait "${pids[$i]}" || code=$?
+    line=$(cat "$logs/$program.frames.out")
+    echo "$line (exit $code)"
+    # "... resident kB: A at frame 1, B at frame W, C at frame N"
+    read -r warm last < <(sed -n 's/.*kB: [0-9]* at frame 1, \([0-9]*\) at frame [0-9]*, \([0-9]*\) at.*/\1 \2/p' \
+        "$logs/$program.frames.out")
+    if [ "$code" -ne 0 ] || [ -z "${warm:-}" ] || [ $((last - warm)) -gt "$max_growth_kb" ]; then
+        echo "$program: FAILED (growth after the warm-up: $((${last:-0} - ${warm:-0})) kB)"
+        failed=1
+    fi
+done
+exit $failed
