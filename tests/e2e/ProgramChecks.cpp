@@ -317,9 +317,10 @@ TEST_P(SpatialProgramTest, ShowsTheWhiteFloorAndTheShapes) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const int Area = area.Width * area.Height;
     const auto shown = [&](const Census& c) { return c.White > Area / 10 && c.Other > Area / 500; };
-    const Census census =
-        Count(ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours, area)); }),
-              colours, area);
+    // The balls fall a step a frame from high above the camera's view: give slow frames time.
+    const Census census = Count(
+        ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours, area)); }, 15s),
+        colours, area);
     EXPECT_GT(census.White, Area / 10) << "too little of the floor";
     EXPECT_GT(census.Other, Area / 500) << "too few shapes";
     EXPECT_FALSE(census.Stranger);
