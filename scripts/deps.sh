@@ -24,7 +24,8 @@ install_missing() {
 # What the native build and its tests need.
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
     libbox2d-dev libfcl-dev libode-dev libsdl2-dev libgl-dev libglu1-mesa-dev libx11-dev)
-# What the end-to-end tests and the headless run need: a real X server and its tools.
-DESKTOP_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri)
+# What the end-to-end tests and the headless run need: a real X server, its tools, and a window
+# manager that draws frames.
+DESKTOP_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri openbox)
 
 jobs() { nproc 2>/dev/null || echo 2; }

@@ -222,6 +222,10 @@ Rgb PixelOf(float red, float green, float blue) {
     return {channel(red), channel(green), channel(blue)};
 }
 
+void PrintTo(const Rect& rect, std::ostream* out) {
+    *out << rect.X << ", " << rect.Y << ", " << rect.Width << " x " << rect.Height;
+}
+
 Rgb Screenshot::At(int x, int y) const {
     if (x < 0 || y < 0 || x >= Width || y >= Height) {
         return Black;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -80,6 +81,9 @@ struct Rect {
     int Height;
     bool operator==(const Rect&) const = default;
 };
+
+// How a rectangle appears in test messages: "x, y, width x height".
+void PrintTo(const Rect& rect, std::ostream* out);
 
 // The screen's pixels at one moment.
 struct Screenshot {
