@@ -77,6 +77,24 @@ Rect LitBox(const Screenshot& shot, Offset centre, int half) {
 
 E2E_INSTANTIATE_PROGRAM_CASES(Wine, WinePrograms(CLASH_WINDOWS_BUILD));
 
+// Alt+F4 has the default window procedure close the window: it is destroyed, and the program
+// ends as on Escape.
+class WineProgramTest : public ProgramTest {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WineProgramTest);
+
+TEST_P(WineProgramTest, AltF4EndsItWithZero) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Screen.PressKey("alt+F4");
+    const std::optional<int> code = Program->WaitExit(2s);
+    ASSERT_TRUE(code) << "still running after Alt+F4";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(Program->Stdout(), "");
+    EXPECT_EQ(Program->Stderr(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WineProgramTest,
+                         testing::ValuesIn(WinePrograms(CLASH_WINDOWS_BUILD)), CaseName);
+
 // The viewport, 640 by 480 from the client area's lower-left corner, starts right of the outer
 // rectangle's corner by the left frame and above it by the bottom frame, while the cursor is
 // measured from that corner: Gridclash's 10 by 10 square lands offset by the frame.
