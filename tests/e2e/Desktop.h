@@ -119,7 +119,9 @@ class Desktop {
                                  const std::string& program, const Environment& extra = {}) const;
     // Starts a shell command on this desktop, such as a loop of pointer moves.
     [[nodiscard]] Process Shell(const std::string& script) const;
-    // Runs an X tool on this desktop to its end (at most ten seconds); what it returned.
+    // Runs an X tool on this desktop to its end (at most ten seconds); what it returned, which
+    // a caller running it for its effect may ignore.
+    // NOLINTNEXTLINE(modernize-use-nodiscard)
     ToolResult Run(const std::vector<std::string>& command) const;
 
     // The first visible window whose title is exactly title, once there is one within timeout.

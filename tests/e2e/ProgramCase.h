@@ -61,6 +61,9 @@ class ProgramTest : public testing::TestWithParam<ProgramCase> {
     void ExpectEscapeEnds();
     // Kills a program still running, and saves the last screenshot of a failed test.
     void TearDown() override;
+    // Expects the cursor shape under the pointer, moved twice through empty parts of the scene
+    // shown in area, where the scene point of the pointer is drawn shift away from it.
+    void ExpectCursorShapeFollowsPointer(const Rect& area, Offset shift);
     // A screenshot, kept for a failure report.
     Screenshot Shoot();
     template <class Accept> Screenshot ShootUntil(Accept accept, Milliseconds timeout = 3s) {
@@ -78,6 +81,12 @@ class ProgramTest : public testing::TestWithParam<ProgramCase> {
 
 class PlanarProgramTest : public ProgramTest {};
 class SpatialProgramTest : public ProgramTest {};
+
+// Planar programs on a desktop whose window manager (Openbox) frames the window.
+class FramedProgramTest : public ProgramTest {
+  protected:
+    void SetUp() override;
+};
 
 } // namespace E2E
 

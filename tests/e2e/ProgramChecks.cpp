@@ -19,6 +19,7 @@ constexpr Offset OffWindow = {1000, 740};
 
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlanarProgramTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpatialProgramTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FramedProgramTest);
 
 // Every colour the program may put on the screen: black, the index colours of all the items
 // it can have, its highlight colours, and in space the white floor.
@@ -280,34 +281,69 @@ TEST_P(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
     }
 }
 
-TEST_P(PlanarProgramTest, TheCursorShapeFollowsThePointer) {
+void ProgramTest::ExpectCursorShapeFollowsPointer(const Rect& area, Offset shift) {
     const ProgramCase& program = GetParam();
     const std::vector<Rgb> colours = SceneColours(program);
-    ASSERT_NO_FATAL_FAILURE(Start());
     Screen.MovePointer(OffWindow.X, OffWindow.Y);
     // The scene without the cursor shape, once two shots agree.
     Screenshot previous = Shoot();
     const Screenshot scene = ShootUntil([&](const Screenshot& shot) {
-        const bool still = SamePixels(shot, previous, program.SceneArea);
+        const bool still = SamePixels(shot, previous, area);
         previous = shot;
         return still;
     });
-    const std::vector<Offset> spots = EmptySpots(scene, program.CursorReach + 8, program.SceneArea);
+    const std::vector<Offset> spots = EmptySpots(scene, program.CursorReach + 8, area);
     ASSERT_GE(spots.size(), 2u) << "no two empty places in the scene";
 
     const Offset first = spots.front();
     const Offset second = spots.back();
-    Screen.MovePointer(first.X - program.CursorProbe.X, first.Y - program.CursorProbe.Y);
+    const auto pointTo = [&](Offset probe) {
+        Screen.MovePointer(probe.X - program.CursorProbe.X - shift.X,
+                           probe.Y - program.CursorProbe.Y - shift.Y);
+    };
+    pointTo(first);
     const Screenshot there =
         ShootUntil([&](const Screenshot& shot) { return !(shot.At(first.X, first.Y) == Black); });
     ExpectCursorAt(there, first, program.CursorReach, colours);
 
-    Screen.MovePointer(second.X - program.CursorProbe.X, second.Y - program.CursorProbe.Y);
+    pointTo(second);
     const Screenshot moved = ShootUntil([&](const Screenshot& shot) {
         return !(shot.At(second.X, second.Y) == Black) && shot.At(first.X, first.Y) == Black;
     });
     ExpectCursorAt(moved, second, program.CursorReach, colours);
     EXPECT_EQ(moved.At(first.X, first.Y), Black) << "the cursor shape stayed where it was";
+}
+
+TEST_P(PlanarProgramTest, TheCursorShapeFollowsThePointer) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_NO_FATAL_FAILURE(ExpectCursorShapeFollowsPointer(GetParam().SceneArea, {0, 0}));
+    ExpectEscapeEnds();
+}
+
+void FramedProgramTest::SetUp() {
+    Screen.StartWindowManager();
+}
+
+// The frame takes its caption and borders out of the 640 by 480; the viewport, anchored at the
+// client area's lower-left corner, reaches up under the caption, and the cursor is measured
+// from the frame's corner, so the scene point under the pointer is drawn within a frame's width
+// of it.
+TEST_P(FramedProgramTest, TheFrameFitsInto640By480AndTheCursorIsMeasuredFromItsCorner) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    Rect outer = Screen.OuterRect(Window);
+    while (!(outer == WindowRect) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+        outer = Screen.OuterRect(Window);
+    }
+    ASSERT_EQ(outer, WindowRect);
+    const Rect client = Screen.ClientRect(Window);
+    ASSERT_GT(client.Y, 0) << "no caption";
+    ASSERT_LT(client.Width, WindowRect.Width);
+    ASSERT_LT(client.Height, WindowRect.Height);
+
+    const Offset shift = {client.X - outer.X, client.Y + client.Height - outer.Y - outer.Height};
+    ASSERT_NO_FATAL_FAILURE(ExpectCursorShapeFollowsPointer(client, shift));
     ExpectEscapeEnds();
 }
 
