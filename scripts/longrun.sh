@@ -6,8 +6,10 @@
 #      (tests/reliability/valgrind.supp holds what the libraries under the host report of
 #      their own);
 #   2. for 100,000 frames, with the resident memory at the first frame, after the warm-up (the
-#      first hundredth of the run) and at the last frame: it must not grow after the warm-up.
-#   scripts/longrun.sh [memcheck frames, default 300] [frames, default 100000]
+#      first hundredth of the run) and at every tenth: it must not grow in the second half of
+#      the run by more than MAX_GROWTH_KB (default 1024; the driver's own use wavers by about
+#      half of that).
+#   scripts/longrun.sh [memcheck frames, default 300; 0 skips it] [frames, default 100000]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
@@ -50,13 +52,15 @@ memcheck() {
 }
 
 failed=0
-echo "== memcheck, $memcheck_frames frames each"
 pids=()
-for program in "${programs[@]}"; do
-    memcheck "$program" >"$logs/$program.memcheck.out" 2>&1 &
-    pids+=($!)
-done
-for i in "${!programs[@]}"; do
+if [ "$memcheck_frames" -gt 0 ]; then
+    echo "== memcheck, $memcheck_frames frames each"
+    for program in "${programs[@]}"; do
+        memcheck "$program" >"$logs/$program.memcheck.out" 2>&1 &
+        pids+=($!)
+    done
+fi
+for i in "${!pids[@]}"; do
     program=${programs[$i]}
     code=0
     wait "${pids[$i]}" || code=$?
@@ -76,14 +80,16 @@ for i in "${!programs[@]}"; do
     program=${programs[$i]}
     code=0
     wait "${pids[$i]}" || code=$?
-    line=$(cat "$logs/$program.frames.out")
-    echo "$line (exit $code)"
-    # "... resident kB: A at frame 1, B at frame W, C at frame N"
-    read -r warm last < <(sed -n 's/.*kB: [0-9]* at frame 1, \([0-9]*\) at frame [0-9]*, \([0-9]*\) at.*/\1 \2/p' \
-        "$logs/$program.frames.out")
-    if [ "$code" -ne 0 ] || [ -z "${warm:-}" ] || [ $((last - warm)) -gt "$max_growth_kb" ]; then
-        echo "$program: FAILED (growth after the warm-up: $((${last:-0} - ${warm:-0})) kB)"
+    cat "$logs/$program.frames.out"
+    # "... resident kB by frame: 1:A W:B ... N:C": growth after the warm-up, and in the second
+    # half of the run, where a leak would show and a driver's caches would have settled.
+    read -r warm half last < <(tr ' ' '\n' <"$logs/$program.frames.out" | awk -F: -v n="$frames" '
+        NF == 2 && $1 ~ /^[0-9]+$/ { kb[$1] = $2; if ($1 > 1 && warm == "") warm = $2 }
+        END { print warm, kb[int(n / 2)], kb[n] }')
+    if [ "$code" -ne 0 ] || [ -z "${last:-}" ] || [ $((last - half)) -gt "$max_growth_kb" ]; then
+        echo "$program: FAILED (exit $code)"
         failed=1
     fi
+    echo "$program: $((last - warm)) kB more after the warm-up, $((last - half)) kB in the second half"
 done
 exit $failed

@@ -1,7 +1,7 @@
 // A program that ends by itself after a number of frames, for long runs: the real host and
 // the program's own scene, with Escape set after the last frame's update (so the loop ends as
-// on Escape). On stdout: the frame rate and the resident memory at the first frame, after the
-// warm-up and at the last frame.
+// on Escape). On stdout: the frame rate, and the resident memory at the first frame, after the
+// warm-up and at every tenth of the run.
 //   frame_limited <gridclash|ringclash|tiltclash|orbclash|crateclash> <frames>
 #include "demos/crateclash/Crateclash.h"
 #include "demos/gridclash/Gridclash.h"
@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <string>
 
 namespace {
 
@@ -59,9 +60,8 @@ const Program Programs[] = {
 const Program* Chosen = nullptr;
 long Limit = 0;
 long Frame = 0;
-long WarmUp = 0; // the frame after which memory should no longer grow
-long FirstKb = 0;
-long WarmKb = 0;
+long WarmUp = 0;    // the frame after which memory should no longer grow
+std::string Memory; // "frame:kB" at frame 1, after the warm-up and at every tenth of the run
 std::chrono::steady_clock::time_point Started;
 
 long ResidentKb() {
@@ -76,19 +76,17 @@ void UpdateShapes() {
     Chosen->Scene.UpdateShapes();
     ++Frame;
     if (Frame == 1) {
-        FirstKb = ResidentKb();
         Started = std::chrono::steady_clock::now();
     }
-    if (Frame == WarmUp) {
-        WarmKb = ResidentKb();
+    if (Frame == 1 || Frame == WarmUp || Frame % (Limit / 10 > 0 ? Limit / 10 : 1) == 0) {
+        Memory += " " + std::to_string(Frame) + ":" + std::to_string(ResidentKb());
     }
     if (Frame == Limit) {
         const double seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - Started).count();
-        std::printf("%s: %ld frames in %.1f s (%.0f a second); resident kB: %ld at frame 1, "
-                    "%ld at frame %ld, %ld at frame %ld\n",
-                    Chosen->Name, Frame, seconds, static_cast<double>(Frame) / seconds, FirstKb,
-                    WarmKb, WarmUp, ResidentKb(), Frame);
+        std::printf("%s: %ld frames in %.1f s (%.0f a second); resident kB by frame:%s\n",
+                    Chosen->Name, Frame, seconds, static_cast<double>(Frame) / seconds,
+                    Memory.c_str());
         std::fflush(stdout);
         Host::SetKeyDown(27, true);
     }
@@ -109,6 +107,7 @@ int main(int argc, char** argv) {
     }
     // The driver takes its buffers in the first frames; from then on memory should stay put.
     WarmUp = std::min(Limit, std::max(100L, Limit / 100));
+    Memory.reserve(1024); // no allocation of ours in the measured frames
     const Host::Scene scene = {Chosen->Scene.CreateShapes, UpdateShapes, Chosen->Scene.DrawShapes,
                                Chosen->Scene.FreeShapes};
     return Chosen->SpatialCount == 0 ? Host::RunPlanar(Chosen->Title, scene)
