@@ -1,8 +1,8 @@
-// Properties over many seeded random shapes: every collide test is symmetric, and the collide
-// tests give the answers of the plain forms that classify against every edge line and face plane
-// through the public per-corner operations.
+// Properties over many seeded random shapes: every collide test is symmetric, and the oriented
+// tests give the answers of their plain forms.
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
+#include "tests/unit/PlainForms.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,8 @@ namespace {
 
 using DMath::Vec2;
 using DMath::Vec3;
+using PlainForms::PlainOrientedBoxesCollide;
+using PlainForms::PlainOrientedRectsCollide;
 
 constexpr int Trials = 20000;
 
@@ -47,33 +49,6 @@ class RandomShapes {
   private:
     std::mt19937_64 generator;
 };
-
-bool PlainOrientedRectsCollide(const Col2D::OrientedRect& first,
-                               const Col2D::OrientedRect& second) {
-    bool result = true;
-    for (const Col2D::OrientedRect* owner : {&first, &second}) {
-        for (int i = 0; i < 4; ++i) {
-            const Vec2 A = owner->Corners[i];
-            const Vec2 B = owner->Corners[(i + 1) % 4];
-            if (Col2D::ClassifyRect(A, B, first) * Col2D::ClassifyRect(A, B, second) < 0) {
-                result = false;
-            }
-        }
-    }
-    return result;
-}
-
-bool PlainOrientedBoxesCollide(const Col3D::OrientedBox& first, const Col3D::OrientedBox& second) {
-    bool result = true;
-    for (const Col3D::OrientedBox* owner : {&first, &second}) {
-        for (const Col3D::Plane& plane : owner->Planes) {
-            if (Col3D::ClassifyBox(plane, first) * Col3D::ClassifyBox(plane, second) < 0) {
-                result = false;
-            }
-        }
-    }
-    return result;
-}
 
 TEST(Properties, PlanarTestsAreSymmetric) {
     RandomShapes random(1);
