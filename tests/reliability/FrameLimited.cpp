@@ -79,7 +79,9 @@ void UpdateShapes() {
         Started = std::chrono::steady_clock::now();
     }
     if (Frame == 1 || Frame == WarmUp || Frame % (Limit / 10 > 0 ? Limit / 10 : 1) == 0) {
-        Memory += " " + std::to_string(Frame) + ":" + std::to_string(ResidentKb());
+        char entry[48];
+        std::snprintf(entry, sizeof entry, " %ld:%ld", Frame, ResidentKb());
+        Memory += entry;
     }
     if (Frame == Limit) {
         const double seconds =
