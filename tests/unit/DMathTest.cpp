@@ -157,7 +157,7 @@ TEST(Vec3, NormalizeKeepsTheThreshold) {
     }
     // Multiplied by the rounded reciprocal, not divided by the length.
     const Vec3 v = Vec3Make(1, 1, 1);
-    const float factor = static_cast<float>(1.0 / Vec3Length(v));
+    const auto factor = static_cast<float>(1.0 / Vec3Length(v));
     EXPECT_EQ(Vec3Normalize(v).x, static_cast<float>(static_cast<double>(v.x) * factor));
 }
 
