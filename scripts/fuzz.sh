@@ -45,6 +45,7 @@ for target in "${targets[@]}"; do
 done
 
 failed=0
+passed=0
 total=0
 for i in "${!targets[@]}"; do
     name=$(basename "${targets[$i]}")
@@ -56,11 +57,13 @@ for i in "${!targets[@]}"; do
         fi
         total=$((total + ${inputs:-0}))
         printf '%-22s %12s inputs, every property held\n' "$name" "${inputs:-?}"
+        passed=$((passed + 1))
     else
-        failed=1
+        failed=$((failed + 1))
         echo "$name FAILED (log: $out/logs/$name.log; replay: ${targets[$i]} <input>):"
         grep -E 'property failed|ERROR|runtime error|Test unit written' "$out/logs/$name.log" | head -5
     fi
 done
 echo "fuzz ($engine): $total inputs in all, ${seconds} s per target"
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
