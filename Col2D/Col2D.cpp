@@ -29,20 +29,6 @@ float Distance(const Line& line, Vec2 P) {
                               static_cast<double>(line.ny) * P.y + line.d);
 }
 
-int32_t Classify(const Line& line, const OrientedRect& rect) {
-    bool above = false;
-    bool below = false;
-    for (const Vec2& corner : rect.Corners) {
-        const float t = Distance(line, corner);
-        above = above || t > Tolerance;
-        below = below || t < -Tolerance;
-    }
-    if (above && below) {
-        return 0;
-    }
-    return above ? 1 : -1;
-}
-
 // The edge line as EdgeLine gives it, with the arithmetic of Vec2Make and Vec2Normalize written
 // out so that it stays in registers: the same three floats, bit for bit.
 Line FastLine(Vec2 A, Vec2 B) {
@@ -147,7 +133,11 @@ float EdgeLineDistance(Vec2 P, Vec2 A, Vec2 B) {
 }
 
 int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect) {
-    return Classify(LineThrough(A, B), rect);
+    const Sides sides = SidesOf(LineThrough(A, B), rect);
+    if (sides.Above && sides.Below) {
+        return 0;
+    }
+    return sides.Above ? 1 : -1;
 }
 
 bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second) {

@@ -86,17 +86,11 @@ float PlaneDistance(Vec3 point, const Plane& plane) {
 }
 
 int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
-    bool inFront = false;
-    bool behind = false;
-    for (const Vec3& corner : box.Corners) {
-        const float t = PlaneDistance(corner, plane);
-        inFront = inFront || t > Tolerance;
-        behind = behind || t < -Tolerance;
-    }
-    if (inFront && behind) {
+    const Sides sides = SidesOf(plane, box);
+    if (sides.InFront && sides.Behind) {
         return 0;
     }
-    return inFront ? 1 : -1;
+    return sides.InFront ? 1 : -1;
 }
 
 bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
