@@ -34,8 +34,8 @@ TEST(Vec2, ArithmeticRoundsOnceToFloat) {
     EXPECT_EQ(difference.x, 0.5f);
     EXPECT_EQ(difference.y, 6.0f);
     const Vec2 scaled = Vec2Scale(Vec2Make(3, -1), 1.0 / 3.0);
-    EXPECT_EQ(scaled.x, static_cast<float>(3.0f * (1.0 / 3.0)));
-    EXPECT_EQ(scaled.y, static_cast<float>(-1.0 / 3.0));
+    EXPECT_EQ(scaled.x, 1.0f); // 3 times the double nearest 1/3 rounds to exactly 1
+    EXPECT_EQ(scaled.y, -1.0f / 3.0f);
 }
 
 TEST(Vec2, NormalizeKeepsTheThreshold) {
