@@ -255,14 +255,5 @@ void PrintTables() {
 } // namespace
 
 int main(int argc, char** argv) {
-    Register();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
-    Report::Collector collector;
-    benchmark::RunSpecifiedBenchmarks(&collector);
-    benchmark::Shutdown();
-    PrintTables();
-    return 0;
+    return Report::RunAndPrint(argc, argv, Register, PrintTables);
 }

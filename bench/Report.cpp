@@ -89,4 +89,17 @@ std::string Figure(double value, int decimals) {
     return text;
 }
 
+int RunAndPrint(int argc, char** argv, void (*registerBenchmarks)(), void (*printTables)()) {
+    registerBenchmarks();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    Collector collector;
+    benchmark::RunSpecifiedBenchmarks(&collector);
+    benchmark::Shutdown();
+    printTables();
+    return 0;
+}
+
 } // namespace Report

@@ -26,4 +26,8 @@ double Counter(const std::string& name, const std::string& counter);
 // A figure for a table: fixed decimals, or "-" for a missing one.
 std::string Figure(double value, int decimals);
 
+// A benchmark program's whole run: registers its benchmarks, runs those the command line asks
+// for with a Collector, then prints its tables; the exit code.
+int RunAndPrint(int argc, char** argv, void (*registerBenchmarks)(), void (*printTables)());
+
 } // namespace Report
