@@ -66,6 +66,9 @@ class ProgramTest : public testing::TestWithParam<ProgramCase> {
     void ExpectCursorShapeFollowsPointer(const Rect& area, Offset shift);
     // A screenshot, kept for a failure report.
     Screenshot Shoot();
+    // Orbclash's balls fall a step a frame from high above the camera's view: under a
+    // sanitizer on a small machine, the first of them shows several seconds after the start.
+    static constexpr Milliseconds FirstShapesTimeout = 15s;
     template <class Accept> Screenshot ShootUntil(Accept accept, Milliseconds timeout = 3s) {
         return Keep(Screen.WaitForScreen(accept, timeout));
     }

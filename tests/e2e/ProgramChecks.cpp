@@ -226,10 +226,12 @@ TEST_P(ProgramTest, DrawsOnlyTheSceneColours) {
     Screen.MovePointer(OffWindow.X, OffWindow.Y);
     const std::vector<Rgb> colours = SceneColours(GetParam());
     const Rect area = GetParam().SceneArea;
-    const Census census = Count(ShootUntil([&](const Screenshot& shot) {
-                                    const Census c = Count(shot, colours, area);
-                                    return c.Other > 0 && !c.Stranger;
-                                }),
+    const Census census = Count(ShootUntil(
+                                    [&](const Screenshot& shot) {
+                                        const Census c = Count(shot, colours, area);
+                                        return c.Other > 0 && !c.Stranger;
+                                    },
+                                    FirstShapesTimeout),
                                 colours, area);
     EXPECT_GT(census.Other, 0) << "no shapes";
     EXPECT_FALSE(census.Stranger) << "a colour the scene never draws at " << census.Stranger->X
@@ -353,10 +355,10 @@ TEST_P(SpatialProgramTest, ShowsTheWhiteFloorAndTheShapes) {
     ASSERT_NO_FATAL_FAILURE(Start());
     const int Area = area.Width * area.Height;
     const auto shown = [&](const Census& c) { return c.White > Area / 10 && c.Other > Area / 500; };
-    // The balls fall a step a frame from high above the camera's view: give slow frames time.
-    const Census census = Count(
-        ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours, area)); }, 15s),
-        colours, area);
+    const Census census =
+        Count(ShootUntil([&](const Screenshot& shot) { return shown(Count(shot, colours, area)); },
+                         FirstShapesTimeout),
+              colours, area);
     EXPECT_GT(census.White, Area / 10) << "too little of the floor";
     EXPECT_GT(census.Other, Area / 500) << "too few shapes";
     EXPECT_FALSE(census.Stranger);
