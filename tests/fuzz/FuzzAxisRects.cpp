@@ -2,7 +2,7 @@
 // own copy, neighbours that share an edge or a corner, and the overlap of the interiors.
 #include "Check.h"
 #include "FuzzInput.h"
-#include "Plain.h"
+#include "tests/support/Plain.h"
 
 #include <algorithm>
 #include <cmath>

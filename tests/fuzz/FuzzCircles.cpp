@@ -2,7 +2,7 @@
 // copy, and circles built to touch exactly (or to overlap by the smallest step).
 #include "Check.h"
 #include "FuzzInput.h"
-#include "Plain.h"
+#include "tests/support/Plain.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // edge or a corner, and a smaller box about the same centre.
 #include "Check.h"
 #include "FuzzInput.h"
-#include "Plain.h"
+#include "tests/support/Plain.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // edge, and a smaller one about the same centre.
 #include "Check.h"
 #include "FuzzInput.h"
-#include "Plain.h"
+#include "tests/support/Plain.h"
 
 using namespace Col2D;
 using DMath::Vec2;

@@ -2,7 +2,7 @@
 // properties that the rectangle test stands on.
 #include "Check.h"
 #include "FuzzInput.h"
-#include "Plain.h"
+#include "tests/support/Plain.h"
 
 #include <algorithm>
 #include <cmath>

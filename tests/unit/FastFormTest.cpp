@@ -1,11 +1,11 @@
 // OrientedRectsCollide and OrientedBoxesCollide try the likeliest edge line or face plane first,
 // stop at the first that separates and compute lines and distances inline. Here they are held to
 // the plain forms, which classify both shapes against every line and plane corner by corner
-// through the public operations and never stop early, over many seeded inputs: shapes as the
-// scenes draw them, pairs a hair's breadth from contact, degenerate shapes and wild values.
+// and never stop early, over many seeded inputs: shapes as the scenes draw them, pairs a hair's
+// breadth from contact, degenerate shapes and wild values.
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
-#include "tests/unit/PlainForms.h"
+#include "tests/support/Plain.h"
 
 #include <gtest/gtest.h>
 
@@ -24,9 +24,7 @@ using Col3D::OrientedBox;
 using DMath::Vec2;
 using DMath::Vec3;
 
-using PlainForms::PlainOrientedBoxesCollide;
-using PlainForms::PlainOrientedRectsCollide;
-using PlainForms::Tolerance;
+using Plain::Tolerance;
 
 constexpr int Trials = 20000;
 
@@ -221,7 +219,7 @@ TEST(FastForms, OrientedRectsCollideGivesThePlainAnswer) {
         for (int trial = 0; trial < Trials; ++trial) {
             const RectPair pair = source.Draw(random);
             const bool fast = Col2D::OrientedRectsCollide(pair.First, pair.Second);
-            ASSERT_EQ(fast, PlainOrientedRectsCollide(pair.First, pair.Second))
+            ASSERT_EQ(fast, Plain::OrientedRectsCollide(pair.First, pair.Second))
                 << source.Name << ", trial " << trial;
             overlaps += fast ? 1 : 0;
         }
@@ -370,7 +368,7 @@ TEST(FastForms, OrientedBoxesCollideGivesThePlainAnswer) {
         for (int trial = 0; trial < Trials; ++trial) {
             const BoxPair pair = source.Draw(random);
             const bool fast = Col3D::OrientedBoxesCollide(pair.First, pair.Second);
-            ASSERT_EQ(fast, PlainOrientedBoxesCollide(pair.First, pair.Second))
+            ASSERT_EQ(fast, Plain::OrientedBoxesCollide(pair.First, pair.Second))
                 << source.Name << ", trial " << trial;
             overlaps += fast ? 1 : 0;
         }

@@ -2,7 +2,7 @@
 // tests give the answers of their plain forms.
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
-#include "tests/unit/PlainForms.h"
+#include "tests/support/Plain.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,6 @@ namespace {
 
 using DMath::Vec2;
 using DMath::Vec3;
-using PlainForms::PlainOrientedBoxesCollide;
-using PlainForms::PlainOrientedRectsCollide;
 
 constexpr int Trials = 20000;
 
@@ -92,13 +90,13 @@ TEST(Properties, OrientedTestsGiveThePlainFormsAnswers) {
         const Col2D::OrientedRect r1 = random.Rect();
         const Col2D::OrientedRect r2 = random.Rect();
         const bool rects = Col2D::OrientedRectsCollide(r1, r2);
-        ASSERT_EQ(rects, PlainOrientedRectsCollide(r1, r2)) << "trial " << trial;
+        ASSERT_EQ(rects, Plain::OrientedRectsCollide(r1, r2)) << "trial " << trial;
         rectOverlaps += rects ? 1 : 0;
 
         const Col3D::OrientedBox b1 = random.Box();
         const Col3D::OrientedBox b2 = random.Box();
         const bool boxes = Col3D::OrientedBoxesCollide(b1, b2);
-        ASSERT_EQ(boxes, PlainOrientedBoxesCollide(b1, b2)) << "trial " << trial;
+        ASSERT_EQ(boxes, Plain::OrientedBoxesCollide(b1, b2)) << "trial " << trial;
         boxOverlaps += boxes ? 1 : 0;
     }
     // Both answers must be common, or the comparison shows little.

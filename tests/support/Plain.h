@@ -1,6 +1,7 @@
 // Every collision test and builder once more, in the plainest form: step by step as the
 // algorithms are written down, one corner at a time, no shortcuts. The fuzz targets hold the
-// modules to these answers on every input, NaN and infinity included.
+// modules to these answers on every input, NaN and infinity included; the unit tests hold the
+// fast oriented tests to them over many seeded inputs.
 #pragma once
 
 #include "Col2D/Col2D.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace Plain {
 
