@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -52,6 +53,10 @@ const Start Starts[] = {
          }
      }},
 };
+
+void PrintTo(const Start& start, std::ostream* out) {
+    *out << start.Name;
+}
 
 class OrbclashLongRun : public testing::TestWithParam<Start> {};
 
