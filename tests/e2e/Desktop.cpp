@@ -26,19 +26,6 @@ constexpr int ScreenWidth = 1024;
 constexpr int ScreenHeight = 768;
 constexpr Milliseconds PollInterval = 20ms;
 
-// A fresh empty file in the temporary folder.
-std::string TempFile(const char* stem) {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path = folder != nullptr ? folder : "/tmp";
-    path.append("/").append(stem).append("-XXXXXX");
-    const int fd = mkstemp(path.data());
-    if (fd < 0) {
-        throw std::runtime_error("cannot create a file in the temporary folder");
-    }
-    close(fd);
-    return path;
-}
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -85,6 +72,18 @@ pid_t Spawn(const std::vector<std::string>& command, const Environment& environm
         throw std::runtime_error("cannot start " + command[0] + ": " + std::strerror(failure));
     }
     return pid;
+}
+
+// Asks ready every PollInterval until it answers true, for at most timeout; whether it did.
+template <class Ready> bool PollUntil(Ready ready, Milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!ready()) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+    return true;
 }
 
 // The exit code of a wait status: 128 + the signal for a killed process.
@@ -138,6 +137,18 @@ class XConnection {
 }
 
 } // namespace
+
+std::string TempFile(const char* stem) {
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = folder != nullptr ? folder : "/tmp";
+    path.append("/").append(stem).append("-XXXXXX");
+    const int fd = mkstemp(path.data());
+    if (fd < 0) {
+        throw std::runtime_error("cannot create a file in the temporary folder");
+    }
+    close(fd);
+    return path;
+}
 
 Environment CleanEnvironment() {
     Environment environment;
@@ -326,28 +337,28 @@ ToolResult Desktop::Run(const std::vector<std::string>& command) const {
 
 std::optional<WindowId> Desktop::WaitForWindow(const std::string& title,
                                                Milliseconds timeout) const {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-        const ToolResult found =
-            Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
-        if (found.ExitCode == 0 && !found.Stdout.empty()) {
-            return std::stoul(found.Stdout);
-        }
-        std::this_thread::sleep_for(PollInterval);
-    } while (std::chrono::steady_clock::now() < end);
-    return std::nullopt;
+    std::optional<WindowId> window;
+    PollUntil(
+        [&] {
+            const ToolResult found =
+                Run({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
+            if (found.ExitCode == 0 && !found.Stdout.empty()) {
+                window = std::stoul(found.Stdout);
+            }
+            return window.has_value();
+        },
+        timeout);
+    return window;
 }
 
 bool Desktop::WaitForFocus(WindowId window, Milliseconds timeout) const {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    do {
-        const ToolResult focus = Run({"xdotool", "getwindowfocus"});
-        if (focus.ExitCode == 0 && !focus.Stdout.empty() && std::stoul(focus.Stdout) == window) {
-            return true;
-        }
-        std::this_thread::sleep_for(PollInterval);
-    } while (std::chrono::steady_clock::now() < end);
-    return false;
+    return PollUntil(
+        [&] {
+            const ToolResult focus = Run({"xdotool", "getwindowfocus"});
+            return focus.ExitCode == 0 && !focus.Stdout.empty() &&
+                   std::stoul(focus.Stdout) == window;
+        },
+        timeout);
 }
 
 void Desktop::StartWindowManager() {
@@ -355,24 +366,24 @@ void Desktop::StartWindowManager() {
     // A window manager that follows the desktop conventions announces itself on the root.
     const XConnection x(Name);
     const Atom check = XInternAtom(*x, "_NET_SUPPORTING_WM_CHECK", False);
-    const auto end = std::chrono::steady_clock::now() + 5s;
-    while (std::chrono::steady_clock::now() < end) {
-        Atom type = 0;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long after = 0;
-        unsigned char* data = nullptr;
-        XGetWindowProperty(*x, DefaultRootWindow(*x), check, 0, 1, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data);
-        if (data != nullptr) {
-            XFree(data);
-        }
-        if (count > 0) {
-            return;
-        }
-        std::this_thread::sleep_for(PollInterval);
+    const bool announced = PollUntil(
+        [&] {
+            Atom type = 0;
+            int format = 0;
+            unsigned long count = 0;
+            unsigned long after = 0;
+            unsigned char* data = nullptr;
+            XGetWindowProperty(*x, DefaultRootWindow(*x), check, 0, 1, False, AnyPropertyType,
+                               &type, &format, &count, &after, &data);
+            if (data != nullptr) {
+                XFree(data);
+            }
+            return count > 0;
+        },
+        5s);
+    if (!announced) {
+        throw std::runtime_error("the window manager did not start: " + WindowManager->Stderr());
     }
-    throw std::runtime_error("the window manager did not start: " + WindowManager->Stderr());
 }
 
 Rect Desktop::ClientRect(WindowId window) const {

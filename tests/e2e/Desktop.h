@@ -23,6 +23,9 @@ using Environment = std::map<std::string, std::string>;
 // This process's environment without the variables that pick a display or a video driver.
 Environment CleanEnvironment();
 
+// The path of a fresh empty file in the temporary folder, its name starting with stem.
+std::string TempFile(const char* stem);
+
 // A started process in a process group of its own, with stdout and stderr going to files.
 // Killed (with its group) when destroyed while still running.
 class Process {

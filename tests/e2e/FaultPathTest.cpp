@@ -3,8 +3,6 @@
 // hang, and Escape must still work afterwards.
 #include "tests/e2e/ProgramCase.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -84,13 +82,7 @@ std::string StormScript(uint32_t seed) {
 // A file that holds text, removed when this goes.
 class TextFile {
   public:
-    explicit TextFile(const std::string& text) {
-        const char* folder = std::getenv("TMPDIR");
-        Path = std::string(folder != nullptr ? folder : "/tmp") + "/e2e-storm-XXXXXX";
-        const int fd = mkstemp(Path.data());
-        if (fd >= 0) {
-            close(fd);
-        }
+    explicit TextFile(const std::string& text) : Path(TempFile("e2e-storm")) {
         std::ofstream(Path) << text;
     }
     ~TextFile() { std::remove(Path.c_str()); }
@@ -110,12 +102,8 @@ bool Native(const ProgramCase& program) {
 
 TEST_P(ProgramTest, WithoutADisplayItEndsWithinASecond) {
     const ProgramCase& program = GetParam();
-    std::vector<std::string> command = program.Launcher;
-    command.push_back(program.Executable);
-    Environment environment = CleanEnvironment();
-    for (const auto& [name, value] : program.Extra) {
-        environment[name] = value;
-    }
+    const std::vector<std::string> command = CommandOf(program);
+    const Environment environment = WithoutDisplay(program);
     if (!Native(program)) {
         // The launcher's first start in a session (Wine's server) is not the program's.
         Process(command, environment).WaitExit(10s);
@@ -165,12 +153,7 @@ TEST_P(ProgramTest, EscapeReleasedAtOnceStillEndsIt) {
     // Both events in one go, so that the release is queued before the press is taken.
     const auto pressed = Clock::now();
     Screen.Run({"xdotool", "keydown", "--delay", "0", "Escape", "keyup", "--delay", "0", "Escape"});
-    const std::optional<int> code = Program->WaitExit(1s);
-    ASSERT_TRUE(code) << "still running a second after Escape";
-    EXPECT_EQ(*code, 0);
-    EXPECT_LE(Clock::now() - pressed, 1s);
-    EXPECT_EQ(Program->Stdout(), "");
-    EXPECT_EQ(Program->Stderr(), "");
+    ExpectEndsWithinASecondOf(pressed);
 }
 
 } // namespace E2E

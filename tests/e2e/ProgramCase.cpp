@@ -46,4 +46,18 @@ void PrintTo(const ProgramCase& program, std::ostream* out) {
     }
 }
 
+std::vector<std::string> CommandOf(const ProgramCase& program) {
+    std::vector<std::string> command = program.Launcher;
+    command.push_back(program.Executable);
+    return command;
+}
+
+Environment WithoutDisplay(const ProgramCase& program) {
+    Environment environment = CleanEnvironment();
+    for (const auto& [name, value] : program.Extra) {
+        environment[name] = value;
+    }
+    return environment;
+}
+
 } // namespace E2E

@@ -51,6 +51,11 @@ std::string CaseName(const testing::TestParamInfo<ProgramCase>& info);
 std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases);
 // How a case appears in test listings: its title, and its launcher when it has one.
 void PrintTo(const ProgramCase& program, std::ostream* out);
+// The command that starts the program: its launcher, then its executable.
+std::vector<std::string> CommandOf(const ProgramCase& program);
+// The environment for a start with no display at all: the case's own variables over the clean
+// environment.
+Environment WithoutDisplay(const ProgramCase& program);
 
 // Every test starts its own desktop; the program is started on it by Start.
 class ProgramTest : public testing::TestWithParam<ProgramCase> {
@@ -59,6 +64,8 @@ class ProgramTest : public testing::TestWithParam<ProgramCase> {
     void Start();
     // Presses Escape and expects the program to end within a second, with 0 and silent.
     void ExpectEscapeEnds();
+    // Expects the program to end within a second of pressed, with 0 and silent.
+    void ExpectEndsWithinASecondOf(std::chrono::steady_clock::time_point pressed);
     // Kills a program still running, and saves the last screenshot of a failed test.
     void TearDown() override;
     // Expects the cursor shape under the pointer, moved twice through empty parts of the scene

@@ -186,6 +186,10 @@ void ProgramTest::Start() {
 void ProgramTest::ExpectEscapeEnds() {
     const auto pressed = std::chrono::steady_clock::now();
     Screen.PressKey("Escape");
+    ExpectEndsWithinASecondOf(pressed);
+}
+
+void ProgramTest::ExpectEndsWithinASecondOf(std::chrono::steady_clock::time_point pressed) {
     const std::optional<int> code = Program->WaitExit(1s);
     ASSERT_TRUE(code) << "still running a second after Escape";
     EXPECT_EQ(*code, 0);
@@ -263,18 +267,13 @@ TEST_P(ProgramTest, ClosingTheWindowEndsItWithZero) {
 
 TEST_P(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
     const ProgramCase& program = GetParam();
-    std::vector<std::string> command = program.Launcher;
-    command.push_back(program.Executable);
     for (const std::string& display : {std::string(), UnusedDisplay()}) {
         SCOPED_TRACE("DISPLAY=" + display);
-        Environment environment = CleanEnvironment();
+        Environment environment = WithoutDisplay(program);
         if (!display.empty()) {
             environment["DISPLAY"] = display;
         }
-        for (const auto& [name, value] : program.Extra) {
-            environment[name] = value;
-        }
-        Process run(command, environment);
+        Process run(CommandOf(program), environment);
         const std::optional<int> code = run.WaitExit(5s);
         ASSERT_TRUE(code) << "still running with no display";
         EXPECT_EQ(*code, 1);
