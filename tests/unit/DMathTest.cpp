@@ -129,12 +129,9 @@ TEST(Vec3, LengthsRoundTheSquareFirst) {
     EXPECT_EQ(Vec3LengthSq(Vec3Make(3, 4, 12)), 169.0f);
     const Vec3 a = Vec3Make(0.1f, 0.2f, 0.3f);
     EXPECT_EQ(Vec3Distance(a, a), 0.0f);
-    // The root of the 32-bit squared length, rounded again.
-    const Vec3 v = Vec3Make(0.1f, 0.7f, 1.3f);
-    const auto squared =
-        static_cast<float>(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y +
-                           static_cast<double>(v.z) * v.z);
-    EXPECT_EQ(Vec3Length(v), static_cast<float>(std::sqrt(static_cast<double>(squared))));
+    // The root of the 32-bit squared length, rounded again: here one step above the float
+    // nearest the exact length, 0x1.43d136p-2.
+    EXPECT_EQ(Vec3Length(Vec3Make(0.3f, 0.1f, 0)), 0x1.43d138p-2f);
 }
 
 TEST(Vec3, NormalizeKeepsTheThreshold) {
@@ -155,10 +152,9 @@ TEST(Vec3, NormalizeKeepsTheThreshold) {
         EXPECT_EQ(n.y, c.expected.y) << c.v.x;
         EXPECT_EQ(n.z, c.expected.z) << c.v.x;
     }
-    // Multiplied by the rounded reciprocal, not divided by the length.
-    const Vec3 v = Vec3Make(1, 1, 1);
-    const auto factor = static_cast<float>(1.0 / Vec3Length(v));
-    EXPECT_EQ(Vec3Normalize(v).x, static_cast<float>(static_cast<double>(v.x) * factor));
+    // Multiplied by the rounded reciprocal, not divided by the length: 3 / length would give
+    // 0x1.cf1f14p-1.
+    EXPECT_EQ(Vec3Normalize(Vec3Make(3, 1, 1)).x, 0x1.cf1f16p-1f);
 }
 
 TEST(IndexColour, FirstItemsAndTheWrap) {
@@ -170,8 +166,7 @@ TEST(IndexColour, FirstItemsAndTheWrap) {
         {0, 127, 77, 27},
         {1, 77, 27, 154},
         // (2147 + 1) * 1000000 wraps to -2146967296 in 32 bits; the remainder keeps its sign.
-        {2147, -2146967296 % 177, static_cast<int32_t>(2149000000u) % 177,
-         static_cast<int32_t>(2150000000u) % 177},
+        {2147, -130, -3, -53},
     };
     for (const Case& c : cases) {
         const Vec3 colour = IndexColour(c.i);
