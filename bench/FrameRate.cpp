@@ -3,13 +3,9 @@
 // own, wrapped to time it, to count the allocations of DrawShapes and to stop.
 //   clash_frame_rate <program> [frames]   prints one row of the frame-rate table
 #include "bench/CountingNew.h"
-#include "demos/crateclash/Crateclash.h"
-#include "demos/gridclash/Gridclash.h"
-#include "demos/orbclash/Orbclash.h"
-#include "demos/ringclash/Ringclash.h"
-#include "demos/tiltclash/Tiltclash.h"
 #include "host/Host.h"
 #include "host/Platform.h"
+#include "tests/support/ProgramScenes.h"
 
 #include <GL/gl.h>
 
@@ -25,42 +21,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int WarmUpFrames = 600; // the falling balls are at rest by then
 constexpr int EscapeKey = 27;
 
-struct Program {
-    const char* Name;
-    bool Spatial;
-    int32_t Count; // the largest the program uses
-    Host::Scene Scene;
-};
-
-const Program Programs[] = {
-    {"gridclash",
-     false,
-     99,
-     {Gridclash::CreateShapes, Gridclash::UpdateShapes, Gridclash::DrawShapes,
-      Gridclash::FreeShapes}},
-    {"ringclash",
-     false,
-     99,
-     {Ringclash::CreateShapes, Ringclash::UpdateShapes, Ringclash::DrawShapes,
-      Ringclash::FreeShapes}},
-    {"tiltclash",
-     false,
-     99,
-     {Tiltclash::CreateShapes, Tiltclash::UpdateShapes, Tiltclash::DrawShapes,
-      Tiltclash::FreeShapes}},
-    {"orbclash",
-     true,
-     70,
-     {Orbclash::CreateShapes, Orbclash::UpdateShapes, Orbclash::DrawShapes, Orbclash::FreeShapes}},
-    {"crateclash",
-     true,
-     30,
-     {Crateclash::CreateShapes, Crateclash::UpdateShapes, Crateclash::DrawShapes,
-      Crateclash::FreeShapes}},
-};
+using ProgramScenes::ProgramScene;
 
 // What the wrapped scene measures; one program per process.
-const Program* Running = nullptr;
+const ProgramScene* Running = nullptr;
 int TimedFrames = 0;
 int Frame = 0;
 Clock::time_point Start;
@@ -77,7 +41,7 @@ bool Timed() {
 void Create(int32_t /*count*/) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Renderer = renderer != nullptr ? renderer : "unknown";
-    Running->Scene.CreateShapes(Running->Count);
+    Running->Scene.CreateShapes(Running->MostShapes());
 }
 
 void Update() {
@@ -117,7 +81,7 @@ double Ms(Clock::duration duration) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const Program& program : Programs) {
+    for (const ProgramScene& program : ProgramScenes::All) {
         if (argc >= 2 && program.Name == std::string(argv[1])) {
             Running = &program;
         }
@@ -129,16 +93,17 @@ int main(int argc, char** argv) {
     }
     TimedFrames = argc >= 3 ? std::atoi(argv[2]) : 1000;
     const Host::Scene wrapped{Create, Update, Draw, Free};
-    const int status = Running->Spatial ? Host::RunSpatial(Running->Name, Running->Count, wrapped)
-                                        : Host::RunPlanar(Running->Name, wrapped);
+    const int status = Running->SpatialCount == 0
+                           ? Host::RunPlanar(Running->Title, wrapped)
+                           : Host::RunSpatial(Running->Title, Running->SpatialCount, wrapped);
     if (status != 0 || Frame <= WarmUpFrames + TimedFrames) {
         std::fprintf(stderr, "%s: ended after %d frames\n", Running->Name, Frame);
         return 1;
     }
     const double total = Ms(End - Start);
     std::printf("| %s | %d | %d | %.0f | %.3f | %.4f | %.4f | %lld | %s |\n", Running->Name,
-                Running->Count, TimedFrames, TimedFrames / (total / 1000), total / TimedFrames,
-                Ms(Updating) / TimedFrames, Ms(Drawing) / TimedFrames,
+                Running->MostShapes(), TimedFrames, TimedFrames / (total / 1000),
+                total / TimedFrames, Ms(Updating) / TimedFrames, Ms(Drawing) / TimedFrames,
                 static_cast<long long>(DrawAllocations), Renderer.c_str());
     return 0;
 }

@@ -3,13 +3,9 @@
 // on Escape). On stdout: the frame rate, and the resident memory at the first frame, after the
 // warm-up and at every tenth of the run.
 //   frame_limited <gridclash|ringclash|tiltclash|orbclash|crateclash> <frames>
-#include "demos/crateclash/Crateclash.h"
-#include "demos/gridclash/Gridclash.h"
-#include "demos/orbclash/Orbclash.h"
-#include "demos/ringclash/Ringclash.h"
-#include "demos/tiltclash/Tiltclash.h"
 #include "host/Host.h"
 #include "host/Platform.h"
+#include "tests/support/ProgramScenes.h"
 
 #include <unistd.h>
 
@@ -23,41 +19,9 @@
 
 namespace {
 
-struct Program {
-    const char* Name;
-    const char* Title;
-    int32_t SpatialCount; // 0 for a planar program
-    Host::Scene Scene;
-};
+using ProgramScenes::ProgramScene;
 
-const Program Programs[] = {
-    {"gridclash",
-     "Gridclash",
-     0,
-     {Gridclash::CreateShapes, Gridclash::UpdateShapes, Gridclash::DrawShapes,
-      Gridclash::FreeShapes}},
-    {"ringclash",
-     "Ringclash",
-     0,
-     {Ringclash::CreateShapes, Ringclash::UpdateShapes, Ringclash::DrawShapes,
-      Ringclash::FreeShapes}},
-    {"tiltclash",
-     "Tiltclash",
-     0,
-     {Tiltclash::CreateShapes, Tiltclash::UpdateShapes, Tiltclash::DrawShapes,
-      Tiltclash::FreeShapes}},
-    {"orbclash",
-     "Orbclash",
-     70,
-     {Orbclash::CreateShapes, Orbclash::UpdateShapes, Orbclash::DrawShapes, Orbclash::FreeShapes}},
-    {"crateclash",
-     "Crateclash",
-     30,
-     {Crateclash::CreateShapes, Crateclash::UpdateShapes, Crateclash::DrawShapes,
-      Crateclash::FreeShapes}},
-};
-
-const Program* Chosen = nullptr;
+const ProgramScene* Chosen = nullptr;
 long Limit = 0;
 long Frame = 0;
 long WarmUp = 0;    // the frame after which memory should no longer grow
@@ -97,7 +61,7 @@ void UpdateShapes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const Program& program : Programs) {
+    for (const ProgramScene& program : ProgramScenes::All) {
         if (argc == 3 && std::strcmp(argv[1], program.Name) == 0) {
             Chosen = &program;
         }

@@ -1,15 +1,12 @@
 // A frame allocates nothing: every scene's UpdateShapes runs with the global allocator counted.
-#include "demos/crateclash/Crateclash.h"
-#include "demos/gridclash/Gridclash.h"
-#include "demos/orbclash/Orbclash.h"
-#include "demos/ringclash/Ringclash.h"
-#include "demos/tiltclash/Tiltclash.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/ProgramScenes.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace {
 std::size_t Allocations = 0;
@@ -36,24 +33,14 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 
 namespace {
 
-struct SceneCase {
-    const char* Name;
-    void (*CreateShapes)(int32_t count);
-    void (*UpdateShapes)();
-    void (*FreeShapes)();
-    int32_t Count;
-};
+using ProgramScenes::ProgramScene;
 
-void PrintTo(const SceneCase& scene, std::ostream* out) {
-    *out << scene.Name;
-}
-
-class NoAllocationTest : public testing::TestWithParam<SceneCase> {};
+class NoAllocationTest : public testing::TestWithParam<ProgramScene> {};
 
 TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
-    const SceneCase& scene = GetParam();
+    const Host::Scene& scene = GetParam().Scene;
     FakeHost::Reset();
-    scene.CreateShapes(scene.Count);
+    scene.CreateShapes(GetParam().MostShapes());
     Host::MousePos = {320, 240};
     const std::size_t before = Allocations;
     for (int frame = 0; frame < 10; ++frame) {
@@ -65,18 +52,9 @@ TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
     EXPECT_EQ(during, 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Scenes, NoAllocationTest,
-    testing::Values(SceneCase{"Gridclash", Gridclash::CreateShapes, Gridclash::UpdateShapes,
-                              Gridclash::FreeShapes, 99},
-                    SceneCase{"Ringclash", Ringclash::CreateShapes, Ringclash::UpdateShapes,
-                              Ringclash::FreeShapes, 99},
-                    SceneCase{"Tiltclash", Tiltclash::CreateShapes, Tiltclash::UpdateShapes,
-                              Tiltclash::FreeShapes, 99},
-                    SceneCase{"Orbclash", Orbclash::CreateShapes, Orbclash::UpdateShapes,
-                              Orbclash::FreeShapes, 70},
-                    SceneCase{"Crateclash", Crateclash::CreateShapes, Crateclash::UpdateShapes,
-                              Crateclash::FreeShapes, 30}),
-    [](const testing::TestParamInfo<SceneCase>& info) { return info.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Scenes, NoAllocationTest, testing::ValuesIn(ProgramScenes::All),
+                         [](const testing::TestParamInfo<ProgramScene>& info) {
+                             return std::string(info.param.Title);
+                         });
 
 } // namespace
