@@ -18,20 +18,10 @@ struct Line {
     float d;
 };
 
+// The line through A and B as EdgeLine answers it: Vec2Normalize of B - A turned a quarter
+// turn, its arithmetic written out so that it stays in registers (the same three floats, bit
+// for bit), then the offset that puts A on the line.
 Line LineThrough(Vec2 A, Vec2 B) {
-    Line line{};
-    EdgeLine(A, B, line.nx, line.ny, line.d);
-    return line;
-}
-
-float Distance(const Line& line, Vec2 P) {
-    return static_cast<float>(static_cast<double>(line.nx) * P.x +
-                              static_cast<double>(line.ny) * P.y + line.d);
-}
-
-// The edge line as EdgeLine gives it, with the arithmetic of Vec2Make and Vec2Normalize written
-// out so that it stays in registers: the same three floats, bit for bit.
-Line FastLine(Vec2 A, Vec2 B) {
     const auto x = static_cast<float>(static_cast<double>(A.y) - B.y);
     const auto y = static_cast<float>(static_cast<double>(B.x) - A.x);
     const double length = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
@@ -44,6 +34,11 @@ Line FastLine(Vec2 A, Vec2 B) {
     line.d = static_cast<float>(-(static_cast<double>(A.x) * line.nx) -
                                 static_cast<double>(A.y) * line.ny);
     return line;
+}
+
+float Distance(const Line& line, Vec2 P) {
+    return static_cast<float>(static_cast<double>(line.nx) * P.x +
+                              static_cast<double>(line.ny) * P.y + line.d);
 }
 
 // Whether some corner of a rectangle lies more than the tolerance above a line, and below it.
@@ -78,7 +73,7 @@ bool Separates(const Line& line, const OrientedRect& first, const OrientedRect& 
 }
 
 Line EdgeOf(const OrientedRect& owner, int edge) {
-    return FastLine(owner.Corners[edge], owner.Corners[(edge + 1) % 4]);
+    return LineThrough(owner.Corners[edge], owner.Corners[(edge + 1) % 4]);
 }
 
 // The edge of owner whose line most likely separates it from other: of the two edge directions,
@@ -121,11 +116,10 @@ bool AxisRectsCollide(const AxisRect& a, const AxisRect& b) {
 }
 
 void EdgeLine(Vec2 A, Vec2 B, float& nx, float& ny, float& d) {
-    const Vec2 normal = DMath::Vec2Normalize(
-        Vec2Make(static_cast<double>(A.y) - B.y, static_cast<double>(B.x) - A.x));
-    nx = normal.x;
-    ny = normal.y;
-    d = static_cast<float>(-(static_cast<double>(A.x) * nx) - static_cast<double>(A.y) * ny);
+    const Line line = LineThrough(A, B);
+    nx = line.nx;
+    ny = line.ny;
+    d = line.d;
 }
 
 float EdgeLineDistance(Vec2 P, Vec2 A, Vec2 B) {

@@ -12,15 +12,6 @@ namespace {
 // A corner counts on one side of a plane only when it lies farther from it than this.
 constexpr double Tolerance = 0.0001;
 
-// PlaneDistance with the arithmetic of Vec3Dot written out, so that it stays in registers: the
-// same float, bit for bit.
-float FastDistance(Vec3 point, const Plane& plane) {
-    const auto dot = static_cast<float>((static_cast<double>(point.x) * plane.Normal.x +
-                                         static_cast<double>(point.y) * plane.Normal.y) +
-                                        static_cast<double>(point.z) * plane.Normal.z);
-    return static_cast<float>(static_cast<double>(dot) + plane.D);
-}
-
 // Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
 struct Sides {
     bool InFront;
@@ -37,7 +28,7 @@ Sides SidesOf(const Plane& plane, const OrientedBox& box) {
     int inFront = 0;
     int behind = 0;
     for (const Vec3& corner : box.Corners) {
-        const float t = FastDistance(corner, plane);
+        const float t = PlaneDistance(corner, plane);
         inFront |= static_cast<int>(t > FloatTolerance);
         behind |= static_cast<int>(t < -FloatTolerance);
     }
@@ -82,7 +73,12 @@ bool SpheresCollide(const Sphere& first, const Sphere& second) {
 }
 
 float PlaneDistance(Vec3 point, const Plane& plane) {
-    return static_cast<float>(static_cast<double>(DMath::Vec3Dot(point, plane.Normal)) + plane.D);
+    // Vec3Dot written out, so that the corner loops keep it in registers: the same float, bit
+    // for bit.
+    const auto dot = static_cast<float>((static_cast<double>(point.x) * plane.Normal.x +
+                                         static_cast<double>(point.y) * plane.Normal.y) +
+                                        static_cast<double>(point.z) * plane.Normal.z);
+    return static_cast<float>(static_cast<double>(dot) + plane.D);
 }
 
 int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
