@@ -115,20 +115,30 @@ inline Vec3 Vec3Scale(Vec3 v, float s) {
 }
 
 inline Vec3 Vec3Cross(Vec3 a, Vec3 b) {
-    const double ax = a.x, ay = a.y, az = a.z;
-    const double bx = b.x, by = b.y, bz = b.z;
+    const double ax = a.x;
+    const double ay = a.y;
+    const double az = a.z;
+    const double bx = b.x;
+    const double by = b.y;
+    const double bz = b.z;
     return {static_cast<float>(ay * bz - az * by), static_cast<float>(az * bx - ax * bz),
             static_cast<float>(ax * by - ay * bx)};
 }
 
 inline float Vec3Dot(Vec3 a, Vec3 b) {
-    const double ax = a.x, ay = a.y, az = a.z;
-    const double bx = b.x, by = b.y, bz = b.z;
+    const double ax = a.x;
+    const double ay = a.y;
+    const double az = a.z;
+    const double bx = b.x;
+    const double by = b.y;
+    const double bz = b.z;
     return static_cast<float>((ax * bx + ay * by) + az * bz);
 }
 
 inline float Vec3LengthSq(Vec3 v) {
-    const double x = v.x, y = v.y, z = v.z;
+    const double x = v.x;
+    const double y = v.y;
+    const double z = v.z;
     return static_cast<float>((x * x + y * y) + z * z);
 }
 
@@ -199,8 +209,8 @@ inline float EdgeLineDistance(Vec2 P, Vec2 A, Vec2 B) {
 inline int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect) {
     bool above = false;
     bool below = false;
-    for (int k = 0; k < 4; ++k) {
-        const float t = Plain::EdgeLineDistance(rect.Corners[k], A, B);
+    for (const Vec2& corner : rect.Corners) {
+        const float t = Plain::EdgeLineDistance(corner, A, B);
         if (t > Tolerance) {
             above = true;
         }
@@ -265,8 +275,8 @@ inline float PlaneDistance(Vec3 point, const Plane& plane) {
 inline int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
     bool front = false;
     bool behind = false;
-    for (int k = 0; k < 8; ++k) {
-        const float t = Plain::PlaneDistance(box.Corners[k], plane);
+    for (const Vec3& corner : box.Corners) {
+        const float t = Plain::PlaneDistance(corner, plane);
         if (t > Tolerance) {
             front = true;
         }
@@ -286,9 +296,9 @@ inline int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
 inline bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
     bool result = true;
     for (const OrientedBox* owner : {&first, &second}) {
-        for (int i = 0; i < 6; ++i) {
-            const int32_t a = Plain::ClassifyBox(owner->Planes[i], first);
-            const int32_t b = Plain::ClassifyBox(owner->Planes[i], second);
+        for (const Plane& plane : owner->Planes) {
+            const int32_t a = Plain::ClassifyBox(plane, first);
+            const int32_t b = Plain::ClassifyBox(plane, second);
             if (a * b < 0) {
                 result = false;
             }
