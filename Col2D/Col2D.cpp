@@ -160,8 +160,8 @@ void MakeOrientedRect(Vec2 centre, float angle, float width, float height, Orien
     const double halfHeight = static_cast<double>(height) / 2;
     const Vec2 unturned[4] = {Vec2Make(halfWidth, halfHeight), Vec2Make(-halfWidth, halfHeight),
                               Vec2Make(-halfWidth, -halfHeight), Vec2Make(halfWidth, -halfHeight)};
-    const double c = std::cos(static_cast<double>(angle));
-    const double s = std::sin(static_cast<double>(angle));
+    const double c = DMath::Cosine(static_cast<double>(angle));
+    const double s = DMath::Sine(static_cast<double>(angle));
     for (int k = 0; k < 4; ++k) {
         const Vec2 p = unturned[k];
         const Vec2 turned = Vec2Make(c * p.x - s * p.y, s * p.x + c * p.y);

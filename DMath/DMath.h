@@ -64,6 +64,12 @@ float Vec3Distance(Vec3 a, Vec3 b);
 // v scaled to length 1, or (0, 0, 0) when v is shorter than 0.0001.
 Vec3 Vec3Normalize(Vec3 v);
 
+// sin x and cos x, computed in plain double arithmetic so that every platform gets the same
+// bits: correctly rounded but in rare cases, and always within one ulp, for every double (NaN
+// for infinities and NaN).
+double Sine(double x);
+double Cosine(double x);
+
 // The colour of the item with index i, shared by every scene.
 Vec3 IndexColour(int32_t i);
 

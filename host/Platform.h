@@ -1,5 +1,5 @@
-// What the frame loop needs of a platform layer. Each layer (SDL2, Win32) gives exactly this;
-// the loop, the key table and the random generator are shared.
+// What the frame loop needs of a platform layer. Each layer (SDL2, Win32, the browser) gives
+// exactly this; the frame, the key table and the random generator are shared.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ bool PumpMessage();
 void UpdateMousePos();
 // Shows the finished frame.
 void SwapWindowBuffers();
+// Runs frame until it answers false, then end, whose result is the program's exit code. The
+// desktop layers loop and return that code; a browser calls frame once per animation frame.
+int RunFrames(bool (*frame)(), int (*end)());
 
 // Whole milliseconds of a counter reading, without overflow; 0 when frequency is 0.
 int32_t CounterToMs(uint64_t counter, uint64_t frequency);

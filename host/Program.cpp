@@ -1,6 +1,7 @@
 // Program start-up and the frame loop, shared by every platform layer.
 #include "host/Host.h"
 #include "host/Platform.h"
+#include "host/Still.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -54,12 +55,23 @@ void DrawCameraAndFloor() {
     glEnd();
 }
 
-int Run(const char* title, Form form, int32_t count, const Scene& scene) {
-    SeedRandom(static_cast<uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+// What the frames need of start-up: the form, the scene and the buffers to clear. The scene is
+// a copy: in a browser the frames run after the caller's stack is gone.
+Form RunningForm = Form::Planar;
+Scene RunningScene = {};
+GLbitfield ClearBits = GL_COLOR_BUFFER_BIT;
+
+// Start-up: the generator, the window, the drawing state and the shapes; false on failure.
+bool Start(const char* title, Form form, int32_t count, const Scene& scene) {
+    if constexpr (Still::Enabled) {
+        SeedRandom(Still::Seed);
+    } else {
+        SeedRandom(static_cast<uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    }
     if (!InitWindow(WindowWidth, WindowHeight, title)) {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", title, WindowError());
-        return 1;
+        return false;
     }
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -71,31 +83,59 @@ int Run(const char* title, Form form, int32_t count, const Scene& scene) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (form == Form::Spatial && !InitQuadric()) {
         std::fprintf(stderr, "%s: cannot create the quadric\n", title);
-        return 1;
+        return false;
     }
     // In the planar programs this is the first draw after seeding.
     if (form == Form::Planar) {
         count = 50 + RandomInt(50);
     }
     scene.CreateShapes(count);
-
-    const GLbitfield clearBits =
+    RunningForm = form;
+    RunningScene = scene;
+    ClearBits =
         form == Form::Spatial ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
-    while (!KeyDown[EscapeKey]) {
-        if (!PumpMessage()) {
-            break; // the system closed the window: end as on Escape
-        }
-        UpdateMousePos();
-        scene.UpdateShapes();
-        glClear(clearBits);
-        if (form == Form::Spatial) {
-            DrawCameraAndFloor();
-        }
-        scene.DrawShapes();
-        SwapWindowBuffers();
+    return true;
+}
+
+// Escape, then one frame; false when the program is to end instead.
+bool Frame() {
+    if (KeyDown[EscapeKey]) {
+        return false;
     }
-    scene.FreeShapes();
+    if (!PumpMessage()) {
+        return false; // the system closed the window: end as on Escape
+    }
+    UpdateMousePos();
+    if constexpr (Still::Enabled) {
+        MousePos = Still::Cursor;
+        static int32_t framesRun = 0;
+        if (framesRun < Still::UpdatedFrames) {
+            ++framesRun;
+            RunningScene.UpdateShapes();
+        }
+    } else {
+        RunningScene.UpdateShapes();
+    }
+    glClear(ClearBits);
+    if (RunningForm == Form::Spatial) {
+        DrawCameraAndFloor();
+    }
+    RunningScene.DrawShapes();
+    SwapWindowBuffers();
+    return true;
+}
+
+// The end: the scene lets its shapes go; the exit code.
+int End() {
+    RunningScene.FreeShapes();
     return 0;
+}
+
+int Run(const char* title, Form form, int32_t count, const Scene& scene) {
+    if (!Start(title, form, count, scene)) {
+        return 1;
+    }
+    return RunFrames(Frame, End);
 }
 
 } // namespace

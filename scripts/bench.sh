@@ -4,11 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/desktop.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCLASH_BUILD_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(jobs)" --target clash_pair_bench clash_frame_bench clash_frame_rate
+step "configuring build-bench/" build-bench/configure.log cmake -S . -B build-bench \
+    -DCMAKE_BUILD_TYPE=Release -DCLASH_BUILD_TESTS=OFF
+step "building the benchmarks" build-bench/build.log cmake --build build-bench -j "$(jobs)" \
+    --target clash_pair_bench clash_frame_bench clash_frame_rate
 
 tables=build-bench/bench-tables.md
 # Five repetitions each; the tables take the medians.
@@ -38,14 +41,9 @@ build-bench/bench/clash_frame_bench "${repeat[@]}" | tee build-bench/frame-bench
 } >>"$tables"
 
 echo "== frames per second under Xvfb"
-display_file=$(mktemp)
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$display_file" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$display_file"' EXIT
-for _ in $(seq 50); do
-    [ -s "$display_file" ] && break
-    sleep 0.1
-done
+work=$(mktemp -d)
+trap 'stop_desktop; rm -rf "$work"' EXIT
+start_desktop "$work"
 {
     echo
     echo "### Frames per second, whole frame on the real host under Xvfb"
@@ -54,8 +52,17 @@ done
         "DrawShapes ms | allocations in DrawShapes | renderer |"
     echo "|---|---:|---:|---:|---:|---:|---:|---:|---|"
     for program in gridclash ringclash tiltclash orbclash crateclash; do
-        DISPLAY=":$(cat "$display_file")" build-bench/bench/clash_frame_rate "$program" 1000
+        build-bench/bench/clash_frame_rate "$program" 1000
     done
+} | tee -a "$tables"
+
+echo "== UpdateShapes in WebAssembly under Node.js"
+scripts/bench-wasm.sh >/dev/null
+{
+    echo
+    echo "### UpdateShapes in WebAssembly under Node.js, beside the same timing built natively"
+    echo
+    cat build-web-tests/update-time.md
 } | tee -a "$tables"
 
 echo

@@ -23,12 +23,13 @@ else
     engine=random
     flags=$sanitizers
 fi
-cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCLASH_BUILD_PROGRAMS=OFF -DCLASH_BUILD_BENCH=OFF -DCLASH_FUZZ_ENGINE="$engine" \
-    -DCMAKE_CXX_FLAGS="$flags" >/dev/null
-cmake --build "$out" -j "$(jobs)" --target fuzz_targets >/dev/null
+step "configuring $out/" "$out/configure.log" cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLASH_BUILD_PROGRAMS=OFF -DCLASH_BUILD_BENCH=OFF \
+    -DCLASH_FUZZ_ENGINE="$engine" -DCMAKE_CXX_FLAGS="$flags"
+step "building the fuzz targets" "$out/build.log" cmake --build "$out" -j "$(jobs)" --target fuzz_targets
 
 mkdir -p "$out/logs" "$out/artifacts"
+echo "fuzzing for $seconds s a target (logs: $out/logs/)"
 targets=("$out"/tests/fuzz/fuzz_*)
 pids=()
 for target in "${targets[@]}"; do

@@ -26,38 +26,27 @@ else
     install_missing "${BUILD_PACKAGES[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build -j "$(jobs)" --target "$program" >/dev/null
+step "configuring build/" build/configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+step "building $program" build/build.log cmake --build build -j "$(jobs)" --target "$program"
 executable="build/demos/$program"
 
 if ! $headless; then
     exec "$executable"
 fi
 
-# No display: a virtual X server of its own, on a free display number.
+# No display: a virtual X server of its own.
+source scripts/desktop.sh
 work="$(mktemp -d)"
-server=""
 running=""
 stop() {
     if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    stop_desktop
     rm -rf "$work"
 }
 trap stop EXIT
+start_desktop "$work"
 
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start:" >&2
-    cat "$work/xvfb.log" >&2
-    exit 1
-fi
-export DISPLAY=":$(head -n 1 "$work/display")" SDL_VIDEODRIVER=x11
-
+echo "running $program on a virtual X server"
 "$executable" &
 running=$!
 if ! window="$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)"; then

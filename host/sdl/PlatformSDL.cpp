@@ -2,6 +2,7 @@
 // the clock.
 #include "host/Host.h"
 #include "host/Platform.h"
+#include "host/Still.h"
 #include "host/sdl/VirtualKeys.h"
 
 #include <SDL2/SDL.h>
@@ -113,6 +114,28 @@ void RememberX11Window() {
     }
 }
 
+// The Motif window manager hints: which of the hint's fields count, then the functions and the
+// decorations that the window manager is asked to offer.
+constexpr long MotifFunctionsField = 1;
+constexpr long MotifDecorationsField = 2;
+constexpr long MotifMove = 4;
+constexpr long MotifBorder = 2;
+constexpr long MotifTitle = 8;
+
+// Asks the window manager, before the window is mapped, for a caption and a border only: moving
+// is all it may do, so no close, minimise or maximise button, no window menu and no sizing
+// border. SDL offers only all decorations or none; most X11 window managers read these hints.
+void AskForCaptionOnly() {
+    if (X11Display == nullptr) {
+        return;
+    }
+    const long hints[5] = {MotifFunctionsField | MotifDecorationsField, MotifMove,
+                           MotifBorder | MotifTitle, 0, 0};
+    const Atom motifHints = XInternAtom(X11Display, "_MOTIF_WM_HINTS", False);
+    XChangeProperty(X11Display, X11Window, motifHints, motifHints, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(hints), 5);
+}
+
 // The window manager's frame is known only once the window is shown: then shrink the client
 // area so that the outer rectangle is width by height, with its corner at the screen's.
 void FitFrame(int32_t width, int32_t height) {
@@ -130,6 +153,9 @@ void FitFrame(int32_t width, int32_t height) {
     SDL_SetWindowPosition(WindowHandle, left, top);
 }
 
+// Whether the next release of Alt is a system key (see JudgeSystemKey).
+bool AltReleaseIsSystem = false;
+
 // Acts on one event; false when the system asks the program to quit.
 bool WindowProc(const SDL_Event& event) {
     switch (event.type) {
@@ -138,14 +164,17 @@ bool WindowProc(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
         return event.window.event != SDL_WINDOWEVENT_CLOSE;
     case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (!IsSystemKey(event.key.keysym.sym, event.key.keysym.mod)) {
-            const int32_t code = VirtualKeyOf(event.key.keysym.sym);
-            if (code != NoVirtualKey) {
-                SetKeyDown(code, event.type == SDL_KEYDOWN);
-            }
+    case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        const SystemKeyVerdict verdict =
+            JudgeSystemKey(event.key.keysym.sym, event.key.keysym.mod, down, AltReleaseIsSystem);
+        AltReleaseIsSystem = verdict.AltReleaseIsSystem;
+        const int32_t code = VirtualKeyOf(event.key.keysym.sym);
+        if (!verdict.IsSystem && code != NoVirtualKey) {
+            SetKeyDown(code, down);
         }
         return true;
+    }
     default:
         return true;
     }
@@ -181,11 +210,12 @@ bool InitWindow(int32_t width, int32_t height, const char* title) {
     if (SDL_GL_SetSwapInterval(1) != 0) {
         SDL_GL_SetSwapInterval(0);
     }
+    RememberX11Window();
+    AskForCaptionOnly();
     SDL_ShowWindow(WindowHandle);
     FitFrame(width, height);
     SDL_RaiseWindow(WindowHandle);
     SDL_SetWindowInputFocus(WindowHandle);
-    RememberX11Window();
     glViewport(0, 0, width, height);
     return true;
 }
@@ -225,6 +255,9 @@ void SwapWindowBuffers() {
 }
 
 int32_t ElapsedMs() {
+    if constexpr (Still::Enabled) {
+        return Still::ClockMs;
+    }
     return CounterToMs(SDL_GetPerformanceCounter(), SDL_GetPerformanceFrequency());
 }
 

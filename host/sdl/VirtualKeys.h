@@ -1,6 +1,9 @@
 // SDL keys as Windows virtual-key codes, the codes that the key table is indexed by.
 #pragma once
 
+#include "host/SystemKeys.h"
+#include "host/VirtualKeyCodes.h"
+
 #include <SDL2/SDL_keycode.h>
 
 #include <cstdint>
@@ -17,34 +20,62 @@ struct VirtualKey {
 
 // The keys outside the contiguous runs of letters, digits, F1 to F12 and F13 to F24.
 constexpr VirtualKey VirtualKeyTable[] = {
-    {SDLK_BACKSPACE, 8},      {SDLK_TAB, 9},
-    {SDLK_RETURN, 13},        {SDLK_KP_ENTER, 13},
-    {SDLK_LSHIFT, 16},        {SDLK_RSHIFT, 16},
-    {SDLK_LCTRL, 17},         {SDLK_RCTRL, 17},
-    {SDLK_LALT, 18},          {SDLK_RALT, 18},
-    {SDLK_PAUSE, 19},         {SDLK_CAPSLOCK, 20},
-    {SDLK_ESCAPE, 27},        {SDLK_SPACE, 32},
-    {SDLK_PAGEUP, 33},        {SDLK_PAGEDOWN, 34},
-    {SDLK_END, 35},           {SDLK_HOME, 36},
-    {SDLK_LEFT, 37},          {SDLK_UP, 38},
-    {SDLK_RIGHT, 39},         {SDLK_DOWN, 40},
-    {SDLK_PRINTSCREEN, 44},   {SDLK_INSERT, 45},
-    {SDLK_DELETE, 46},        {SDLK_LGUI, 91},
-    {SDLK_RGUI, 92},          {SDLK_APPLICATION, 93},
-    {SDLK_KP_0, 96},          {SDLK_KP_1, 97},
-    {SDLK_KP_2, 98},          {SDLK_KP_3, 99},
-    {SDLK_KP_4, 100},         {SDLK_KP_5, 101},
-    {SDLK_KP_6, 102},         {SDLK_KP_7, 103},
-    {SDLK_KP_8, 104},         {SDLK_KP_9, 105},
-    {SDLK_KP_MULTIPLY, 106},  {SDLK_KP_PLUS, 107},
-    {SDLK_KP_MINUS, 109},     {SDLK_KP_PERIOD, 110},
-    {SDLK_KP_DIVIDE, 111},    {SDLK_NUMLOCKCLEAR, 144},
-    {SDLK_SCROLLLOCK, 145},   {SDLK_SEMICOLON, 186},
-    {SDLK_EQUALS, 187},       {SDLK_COMMA, 188},
-    {SDLK_MINUS, 189},        {SDLK_PERIOD, 190},
-    {SDLK_SLASH, 191},        {SDLK_BACKQUOTE, 192},
-    {SDLK_LEFTBRACKET, 219},  {SDLK_BACKSLASH, 220},
-    {SDLK_RIGHTBRACKET, 221}, {SDLK_QUOTE, 222},
+    {SDLK_BACKSPACE, Vk::Backspace},
+    {SDLK_TAB, Vk::Tab},
+    {SDLK_RETURN, Vk::Return},
+    {SDLK_KP_ENTER, Vk::Return},
+    {SDLK_LSHIFT, Vk::Shift},
+    {SDLK_RSHIFT, Vk::Shift},
+    {SDLK_LCTRL, Vk::Control},
+    {SDLK_RCTRL, Vk::Control},
+    {SDLK_LALT, Vk::Alt},
+    {SDLK_RALT, Vk::Alt},
+    {SDLK_PAUSE, Vk::Pause},
+    {SDLK_CAPSLOCK, Vk::CapsLock},
+    {SDLK_ESCAPE, Vk::Escape},
+    {SDLK_SPACE, Vk::Space},
+    {SDLK_PAGEUP, Vk::PageUp},
+    {SDLK_PAGEDOWN, Vk::PageDown},
+    {SDLK_END, Vk::End},
+    {SDLK_HOME, Vk::Home},
+    {SDLK_LEFT, Vk::Left},
+    {SDLK_UP, Vk::Up},
+    {SDLK_RIGHT, Vk::Right},
+    {SDLK_DOWN, Vk::Down},
+    {SDLK_PRINTSCREEN, Vk::PrintScreen},
+    {SDLK_INSERT, Vk::Insert},
+    {SDLK_DELETE, Vk::Delete},
+    {SDLK_LGUI, Vk::LeftWindows},
+    {SDLK_RGUI, Vk::RightWindows},
+    {SDLK_APPLICATION, Vk::Menu},
+    {SDLK_KP_0, Vk::Numpad0},
+    {SDLK_KP_1, Vk::Numpad0 + 1},
+    {SDLK_KP_2, Vk::Numpad0 + 2},
+    {SDLK_KP_3, Vk::Numpad0 + 3},
+    {SDLK_KP_4, Vk::Numpad0 + 4},
+    {SDLK_KP_5, Vk::Numpad0 + 5},
+    {SDLK_KP_6, Vk::Numpad0 + 6},
+    {SDLK_KP_7, Vk::Numpad0 + 7},
+    {SDLK_KP_8, Vk::Numpad0 + 8},
+    {SDLK_KP_9, Vk::Numpad0 + 9},
+    {SDLK_KP_MULTIPLY, Vk::Multiply},
+    {SDLK_KP_PLUS, Vk::Add},
+    {SDLK_KP_MINUS, Vk::Subtract},
+    {SDLK_KP_PERIOD, Vk::Decimal},
+    {SDLK_KP_DIVIDE, Vk::Divide},
+    {SDLK_NUMLOCKCLEAR, Vk::NumLock},
+    {SDLK_SCROLLLOCK, Vk::ScrollLock},
+    {SDLK_SEMICOLON, Vk::Semicolon},
+    {SDLK_EQUALS, Vk::Equals},
+    {SDLK_COMMA, Vk::Comma},
+    {SDLK_MINUS, Vk::Minus},
+    {SDLK_PERIOD, Vk::Period},
+    {SDLK_SLASH, Vk::Slash},
+    {SDLK_BACKQUOTE, Vk::Backquote},
+    {SDLK_LEFTBRACKET, Vk::LeftBracket},
+    {SDLK_BACKSLASH, Vk::Backslash},
+    {SDLK_RIGHTBRACKET, Vk::RightBracket},
+    {SDLK_QUOTE, Vk::Quote},
 };
 
 // The virtual-key code of an SDL key: letters and digits as their upper-case ASCII codes,
@@ -57,10 +88,10 @@ constexpr int32_t VirtualKeyOf(SDL_Keycode key) {
         return '0' + (key - SDLK_0);
     }
     if (key >= SDLK_F1 && key <= SDLK_F12) {
-        return 112 + (key - SDLK_F1);
+        return Vk::F1 + (key - SDLK_F1);
     }
     if (key >= SDLK_F13 && key <= SDLK_F24) {
-        return 124 + (key - SDLK_F13);
+        return Vk::F1 + 12 + (key - SDLK_F13);
     }
     for (const VirtualKey& entry : VirtualKeyTable) {
         if (entry.Key == key) {
@@ -70,10 +101,11 @@ constexpr int32_t VirtualKeyOf(SDL_Keycode key) {
     return NoVirtualKey;
 }
 
-// Whether a key event is what Windows calls a system key (any key while Alt is held, and F10),
-// which leaves the key table alone there.
-constexpr bool IsSystemKey(SDL_Keycode key, uint16_t modifiers) {
-    return key == SDLK_F10 || (modifiers & KMOD_ALT) != 0;
+// The system-key verdict for an SDL key event, modifiers as they stand after it.
+constexpr SystemKeyVerdict JudgeSystemKey(SDL_Keycode key, uint16_t modifiers, bool down,
+                                          bool altReleaseIsSystem) {
+    return JudgeSystemKey(VirtualKeyOf(key), (modifiers & KMOD_ALT) != 0,
+                          (modifiers & KMOD_CTRL) != 0, down, altReleaseIsSystem);
 }
 
 } // namespace Host

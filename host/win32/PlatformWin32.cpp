@@ -2,6 +2,7 @@
 // through GDI and WGL, key messages, the cursor and the performance counter.
 #include "host/Host.h"
 #include "host/Platform.h"
+#include "host/Still.h"
 
 #include <windows.h>
 
@@ -141,6 +142,9 @@ void SwapWindowBuffers() {
 }
 
 int32_t ElapsedMs() {
+    if constexpr (Still::Enabled) {
+        return Still::ClockMs;
+    }
     LARGE_INTEGER frequency = {};
     QueryPerformanceFrequency(&frequency);
     LARGE_INTEGER counter = {};

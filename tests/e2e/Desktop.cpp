@@ -213,6 +213,10 @@ void Process::Kill() {
     }
 }
 
+void Process::Signal(int signal) const {
+    kill(Pid, signal);
+}
+
 std::string Process::Stdout() const {
     return ReadFile(StdoutPath);
 }
@@ -361,8 +365,8 @@ bool Desktop::WaitForFocus(WindowId window, Milliseconds timeout) const {
         timeout);
 }
 
-void Desktop::StartWindowManager() {
-    WindowManager.emplace(std::vector<std::string>{"openbox"}, ProgramEnvironment());
+void Desktop::StartWindowManager(const std::string& program) {
+    WindowManager.emplace(std::vector<std::string>{program}, ProgramEnvironment());
     // A window manager that follows the desktop conventions announces itself on the root.
     const XConnection x(Name);
     const Atom check = XInternAtom(*x, "_NET_SUPPORTING_WM_CHECK", False);
@@ -433,6 +437,45 @@ void Desktop::CloseWindow(WindowId window) const {
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(*x, window, False, NoEventMask, &event);
     XSync(*x, False);
+}
+
+std::vector<long> Desktop::Property(WindowId window, const std::string& name) const {
+    const XConnection x(Name);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(*x, window, XInternAtom(*x, name.c_str(), False), 0, 1024, False,
+                           AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        format == 32) {
+        // Xlib hands 32-bit items over as longs.
+        const long* values = reinterpret_cast<const long*>(data);
+        items.assign(values, values + count);
+    }
+    if (data != nullptr) {
+        XFree(data);
+    }
+    return items;
+}
+
+WindowId Desktop::ActiveWindow() const {
+    const XConnection x(Name);
+    const std::vector<long> active = Property(DefaultRootWindow(*x), "_NET_ACTIVE_WINDOW");
+    return active.empty() ? 0 : static_cast<WindowId>(active[0]);
+}
+
+std::vector<std::string> Desktop::AtomNames(WindowId window, const std::string& name) const {
+    const std::vector<long> atoms = Property(window, name);
+    const XConnection x(Name);
+    std::vector<std::string> names;
+    for (const long atom : atoms) {
+        char* text = XGetAtomName(*x, static_cast<Atom>(atom));
+        names.emplace_back(text != nullptr ? text : "");
+        XFree(text);
+    }
+    return names;
 }
 
 void Desktop::MovePointer(int x, int y) const {

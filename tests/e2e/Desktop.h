@@ -42,6 +42,8 @@ class Process {
     bool Running();
     // Ends the process and its group at once.
     void Kill();
+    // Sends the process (not its group) a signal, as a terminal or a service manager does.
+    void Signal(int signal) const;
     // What the process has written so far.
     [[nodiscard]] std::string Stdout() const;
     [[nodiscard]] std::string Stderr() const;
@@ -132,8 +134,9 @@ class Desktop {
                                                         Milliseconds timeout = 5s) const;
     // Whether the window has the keyboard focus within timeout.
     [[nodiscard]] bool WaitForFocus(WindowId window, Milliseconds timeout = 2s) const;
-    // Starts a window manager (Openbox) that frames the windows, once it is ready.
-    void StartWindowManager();
+    // Starts a window manager that frames the windows (Openbox, or the one named), once it is
+    // ready.
+    void StartWindowManager(const std::string& program = "openbox");
     // The window's outer rectangle, frame included, on the screen.
     [[nodiscard]] Rect OuterRect(WindowId window) const;
     // The window's own rectangle, its client area, on the screen.
@@ -142,6 +145,14 @@ class Desktop {
     [[nodiscard]] std::string WindowClass(WindowId window) const;
     // Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW).
     void CloseWindow(WindowId window) const;
+    // A property of 32-bit items on the window, such as _MOTIF_WM_HINTS; empty when not set.
+    [[nodiscard]] std::vector<long> Property(WindowId window, const std::string& name) const;
+    // The window that the window manager has made active (_NET_ACTIVE_WINDOW on the root
+    // window); 0 when it names none.
+    [[nodiscard]] WindowId ActiveWindow() const;
+    // The names of the atoms in a property of atoms, such as _NET_WM_ALLOWED_ACTIONS.
+    [[nodiscard]] std::vector<std::string> AtomNames(WindowId window,
+                                                     const std::string& name) const;
 
     // Moves the pointer to (x, y) on the screen.
     void MovePointer(int x, int y) const;

@@ -98,6 +98,12 @@ class FramedProgramTest : public ProgramTest {
     void SetUp() override;
 };
 
+// Programs under IceWM, a window manager that honours the Motif hints' functions.
+class IceWmProgramTest : public ProgramTest {
+  protected:
+    void SetUp() override;
+};
+
 } // namespace E2E
 
 // Instantiates every check for the rows of cases (a std::vector<E2E::ProgramCase>) under the

@@ -20,6 +20,7 @@ constexpr Offset OffWindow = {1000, 740};
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(PlanarProgramTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SpatialProgramTest);
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FramedProgramTest);
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(IceWmProgramTest);
 
 // Every colour the program may put on the screen: black, the index colours of all the items
 // it can have, its highlight colours, and in space the white floor.
@@ -167,6 +168,47 @@ std::string UnusedDisplay() {
     }
 }
 
+// The Motif hints the window carries: functions and decorations count, moving is the only
+// function, border and title the only decorations.
+const std::vector<long> CaptionOnlyHints = {1 | 2, 4, 2 | 8, 0, 0};
+
+// Reads until accept takes the reading, for at most two seconds, as a window manager settles
+// a window; the last reading.
+template <class Read, class Accept> auto ReadUntil(Read read, Accept accept) {
+    // Spelt out: cppcheck cannot read a duration literal in a template.
+    const auto end = std::chrono::steady_clock::now() + Milliseconds(2000);
+    auto reading = read();
+    while (!accept(reading) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+        reading = read();
+    }
+    return reading;
+}
+
+// The window's outer rectangle once it is 640 by 480 at the corner, or the last one read.
+Rect SettledOuterRect(const Desktop& screen, WindowId window) {
+    return ReadUntil([&] { return screen.OuterRect(window); },
+                     [](const Rect& outer) { return outer == WindowRect; });
+}
+
+// What the window manager lets the user do with the window, once it has said so.
+std::vector<std::string> AllowedActions(const Desktop& screen, WindowId window) {
+    return ReadUntil([&] { return screen.AtomNames(window, "_NET_WM_ALLOWED_ACTIONS"); },
+                     [](const std::vector<std::string>& allowed) { return !allowed.empty(); });
+}
+
+bool Contains(const std::vector<std::string>& names, const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// Expects a caption on top of thin borders, from the frame's left, right, top and bottom.
+void ExpectCaptionAndBorder(const Desktop& screen, WindowId window) {
+    const std::vector<long> extents = screen.Property(window, "_NET_FRAME_EXTENTS");
+    ASSERT_EQ(extents.size(), 4u);
+    EXPECT_GT(extents[2], extents[0]) << "no caption";
+    EXPECT_GT(extents[0], 0) << "no border";
+}
+
 } // namespace
 
 void ProgramTest::Start() {
@@ -191,7 +233,7 @@ void ProgramTest::ExpectEscapeEnds() {
 
 void ProgramTest::ExpectEndsWithinASecondOf(std::chrono::steady_clock::time_point pressed) {
     const std::optional<int> code = Program->WaitExit(1s);
-    ASSERT_TRUE(code) << "still running a second after Escape";
+    ASSERT_TRUE(code) << "still running a second later";
     EXPECT_EQ(*code, 0);
     EXPECT_LE(std::chrono::steady_clock::now() - pressed, 1s);
     EXPECT_EQ(Program->Stdout(), "");
@@ -246,6 +288,14 @@ TEST_P(ProgramTest, DrawsOnlyTheSceneColours) {
 TEST_P(ProgramTest, EscapeEndsItWithinASecond) {
     ASSERT_NO_FATAL_FAILURE(Start());
     ExpectEscapeEnds();
+}
+
+// A key pressed with Ctrl and Alt both held is an ordinary key, not a system key.
+TEST_P(ProgramTest, CtrlAltEscapeEndsItWithinASecond) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const auto pressed = std::chrono::steady_clock::now();
+    Screen.PressKey("ctrl+alt+Escape");
+    ExpectEndsWithinASecondOf(pressed);
 }
 
 TEST_P(ProgramTest, EscapeEndsItWhileThePointerKeepsMoving) {
@@ -331,12 +381,7 @@ void FramedProgramTest::SetUp() {
 // of it.
 TEST_P(FramedProgramTest, TheFrameFitsInto640By480AndTheCursorIsMeasuredFromItsCorner) {
     ASSERT_NO_FATAL_FAILURE(Start());
-    const auto end = std::chrono::steady_clock::now() + 2s;
-    Rect outer = Screen.OuterRect(Window);
-    while (!(outer == WindowRect) && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(20ms);
-        outer = Screen.OuterRect(Window);
-    }
+    const Rect outer = SettledOuterRect(Screen, Window);
     ASSERT_EQ(outer, WindowRect);
     const Rect client = Screen.ClientRect(Window);
     ASSERT_GT(client.Y, 0) << "no caption";
@@ -346,6 +391,73 @@ TEST_P(FramedProgramTest, TheFrameFitsInto640By480AndTheCursorIsMeasuredFromItsC
     const Offset shift = {client.X - outer.X, client.Y + client.Height - outer.Y - outer.Height};
     ASSERT_NO_FATAL_FAILURE(ExpectCursorShapeFollowsPointer(client, shift));
     ExpectEscapeEnds();
+}
+
+// The Motif hints ask for a caption and a border, and for moving only. Openbox takes away
+// the sizing border and the maximise button, but keeps close, minimise and the window menu
+// whatever the hints say.
+TEST_P(FramedProgramTest, AsksTheWindowManagerForACaptionAndABorderOnly) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(Screen.Property(Window, "_MOTIF_WM_HINTS"), CaptionOnlyHints);
+    const std::vector<std::string> allowed = AllowedActions(Screen, Window);
+    EXPECT_TRUE(Contains(allowed, "_NET_WM_ACTION_MOVE"));
+    for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                               "_NET_WM_ACTION_MAXIMIZE_VERT"}) {
+        EXPECT_FALSE(Contains(allowed, action)) << action;
+    }
+    ExpectCaptionAndBorder(Screen, Window);
+    ExpectEscapeEnds();
+}
+
+// Alt+F4 is Openbox's close: it asks the window to close, and the program ends as on Escape.
+// Openbox now and then lets a press pass while it settles a new window (about one in twelve on
+// two busy cores), as a person would find: then the keys are pressed again.
+TEST_P(FramedProgramTest, TheWindowManagersCloseEndsItWithZero) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(ReadUntil([&] { return Screen.ActiveWindow(); },
+                        [&](WindowId active) { return active == Window; }),
+              Window)
+        << "Openbox has not made the window active";
+    std::optional<int> code;
+    for (int press = 0; press < 3 && !code; ++press) {
+        Screen.PressKey("alt+F4");
+        code = Program->WaitExit(2s);
+    }
+    ASSERT_TRUE(code) << "still running after the window manager's close";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(Program->Stdout(), "");
+    EXPECT_EQ(Program->Stderr(), "");
+}
+
+void IceWmProgramTest::SetUp() {
+    Screen.StartWindowManager("icewm");
+}
+
+// Where the window manager honours the hints, the frame is a caption and a border, with no
+// close, minimise or maximise button and nothing to size it by; still 640 by 480 at the corner.
+TEST_P(IceWmProgramTest, TheFrameIsACaptionWithNoButtonsToCloseMinimiseOrMaximise) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    EXPECT_EQ(Screen.Property(Window, "_MOTIF_WM_HINTS"), CaptionOnlyHints);
+    const std::vector<std::string> allowed = AllowedActions(Screen, Window);
+    EXPECT_TRUE(Contains(allowed, "_NET_WM_ACTION_MOVE"));
+    for (const char* action :
+         {"_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+          "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_SHADE"}) {
+        EXPECT_FALSE(Contains(allowed, action)) << action;
+    }
+    ExpectCaptionAndBorder(Screen, Window);
+    EXPECT_EQ(SettledOuterRect(Screen, Window), WindowRect);
+    ExpectEscapeEnds();
+}
+
+// A close request still ends the program with 0, from whoever sends it.
+TEST_P(IceWmProgramTest, ClosingTheWindowAnywayEndsItWithZero) {
+    ASSERT_NO_FATAL_FAILURE(Start());
+    Screen.CloseWindow(Window);
+    const std::optional<int> code = Program->WaitExit(2s);
+    ASSERT_TRUE(code) << "still running after its window was closed";
+    EXPECT_EQ(*code, 0);
+    EXPECT_EQ(Program->Stderr(), "");
 }
 
 TEST_P(SpatialProgramTest, ShowsTheWhiteFloorAndTheShapes) {

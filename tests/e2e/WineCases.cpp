@@ -1,9 +1,12 @@
 // The five Windows programs of a cross build, run under Wine by the same desktop checks, and
 // where the cursor shape lands inside Wine's frame. The build's folder comes from
-// CLASH_WINDOWS_BUILD; without one there are no cases.
+// CLASH_WINDOWS_BUILD; without one there are no cases. To check other copies of the programs,
+// such as an unpacked release, name their folder in the environment variable
+// CLASH_WINE_PROGRAMS and a Wine prefix for them in CLASH_WINE_PREFIX.
 #include "tests/e2e/ProgramCase.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,16 +16,20 @@ namespace E2E {
 namespace {
 
 std::vector<ProgramCase> WinePrograms(const std::string& build) {
-    if (build.empty()) {
+    const char* folder = std::getenv("CLASH_WINE_PROGRAMS");
+    const char* prefix = std::getenv("CLASH_WINE_PREFIX");
+    if (folder == nullptr && build.empty()) {
         return {};
     }
+    const std::string programFolder = folder != nullptr ? folder : build + "/demos";
+    const std::string winePrefix = prefix != nullptr ? prefix : build + "/wine";
     std::vector<ProgramCase> programs = FivePrograms();
     for (ProgramCase& program : programs) {
         // Wine names the X window's class after the executable.
         program.WindowClass = program.Executable + ".exe";
-        program.Executable = build + "/demos/" + program.WindowClass;
+        program.Executable = programFolder + "/" + program.WindowClass;
         program.Launcher = {CLASH_WINE_SESSION};
-        program.Extra = {{"WINEPREFIX", build + "/wine"}, {"WINEDEBUG", "-all"}};
+        program.Extra = {{"WINEPREFIX", winePrefix}, {"WINEDEBUG", "-all"}};
         // Wine's own frame, 3 pixels on every side, and its caption, 19 pixels below the top
         // frame, lie inside the 640 by 480 outer rectangle.
         program.SceneArea = {3, 22, 634, 455};
@@ -94,6 +101,36 @@ TEST_P(WineProgramTest, AltF4EndsItWithZero) {
 
 INSTANTIATE_TEST_SUITE_P(Wine, WineProgramTest,
                          testing::ValuesIn(WinePrograms(CLASH_WINDOWS_BUILD)), CaseName);
+
+// The shared key cases against the Win32 layer's real window: the cross build's test program,
+// which injects the keys through SendInput, run under Wine on a desktop of its own (a Wine
+// session without one cannot open a window).
+std::vector<std::string> KeyCaseBuilds(const std::string& build) {
+    if (build.empty()) {
+        return {};
+    }
+    return {build};
+}
+
+class WineKeyCasesTest : public testing::TestWithParam<std::string> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(WineKeyCasesTest);
+
+TEST_P(WineKeyCasesTest, EveryKeyCaseHolds) {
+    const Desktop screen;
+    const std::string& build = GetParam();
+    Process cases = screen.Launch({CLASH_WINE_SESSION}, build + "/tests/host/host_key_cases.exe",
+                                  {{"WINEPREFIX", build + "/wine"}, {"WINEDEBUG", "-all"}});
+    const std::optional<int> code = cases.WaitExit(45s);
+    ASSERT_TRUE(code) << "the key cases did not end";
+    EXPECT_EQ(*code, 0) << cases.Stdout() << cases.Stderr();
+    EXPECT_NE(cases.Stdout().find("[  PASSED  ]"), std::string::npos) << cases.Stdout();
+}
+
+INSTANTIATE_TEST_SUITE_P(Wine, WineKeyCasesTest,
+                         testing::ValuesIn(KeyCaseBuilds(CLASH_WINDOWS_BUILD)),
+                         [](const testing::TestParamInfo<std::string>&) {
+                             return std::string("Win32Layer");
+                         });
 
 // The viewport, 640 by 480 from the client area's lower-left corner, starts right of the outer
 // rectangle's corner by the left frame and above it by the bottom frame, while the cursor is

@@ -5,7 +5,6 @@
 
 namespace {
 
-using Host::IsSystemKey;
 using Host::NoVirtualKey;
 using Host::VirtualKeyOf;
 
@@ -60,12 +59,46 @@ TEST(VirtualKeys, EveryCodeFitsTheKeyTable) {
     }
 }
 
-TEST(VirtualKeys, AltAndF10AreSystemKeys) {
-    EXPECT_TRUE(IsSystemKey(SDLK_F10, KMOD_NONE));
-    EXPECT_TRUE(IsSystemKey(SDLK_ESCAPE, KMOD_LALT));
-    EXPECT_TRUE(IsSystemKey(SDLK_a, KMOD_RALT));
-    EXPECT_FALSE(IsSystemKey(SDLK_ESCAPE, KMOD_NONE));
-    EXPECT_FALSE(IsSystemKey(SDLK_ESCAPE, KMOD_LSHIFT | KMOD_CTRL));
+struct Judgement {
+    SDL_Keycode Key;
+    uint16_t Modifiers; // as they stand after the event
+    bool Down;
+    bool AltReleaseIsSystem; // before the event
+    Host::SystemKeyVerdict Expected;
+};
+
+TEST(VirtualKeys, AltWithoutCtrlAndF10AreSystemKeys) {
+    const Judgement judgements[] = {
+        {SDLK_F10, KMOD_NONE, true, false, {true, false}},
+        {SDLK_F10, KMOD_LCTRL, false, true, {true, false}},
+        {SDLK_ESCAPE, KMOD_LALT, true, true, {true, false}},
+        {SDLK_a, KMOD_RALT | KMOD_LSHIFT, false, false, {true, false}},
+        {SDLK_LALT, KMOD_LALT, true, false, {true, true}},
+        {SDLK_RALT, KMOD_LALT | KMOD_RALT, true, false, {true, true}},
+        {SDLK_ESCAPE, KMOD_NONE, true, false, {false, false}},
+        {SDLK_ESCAPE, KMOD_LSHIFT | KMOD_CTRL, true, false, {false, false}},
+        {SDLK_ESCAPE, KMOD_LCTRL | KMOD_LALT, true, true, {false, true}},
+        {SDLK_LALT, KMOD_RCTRL | KMOD_LALT, true, false, {false, false}},
+        {SDLK_LCTRL, KMOD_LCTRL | KMOD_RALT, true, true, {false, true}},
+        {SDLK_LCTRL, KMOD_RALT, false, true, {true, false}},
+    };
+    for (const Judgement& j : judgements) {
+        const Host::SystemKeyVerdict verdict =
+            Host::JudgeSystemKey(j.Key, j.Modifiers, j.Down, j.AltReleaseIsSystem);
+        EXPECT_EQ(verdict.IsSystem, j.Expected.IsSystem) << SDL_GetKeyName(j.Key) << j.Down;
+        EXPECT_EQ(verdict.AltReleaseIsSystem, j.Expected.AltReleaseIsSystem)
+            << SDL_GetKeyName(j.Key) << j.Down;
+    }
+}
+
+TEST(VirtualKeys, AReleaseOfAltIsASystemKeyOnlyWhileItsPressStillCounts) {
+    for (const SDL_Keycode alt : {SDLK_LALT, SDLK_RALT}) {
+        for (const uint16_t modifiers : {KMOD_NONE, KMOD_LCTRL, KMOD_RALT}) {
+            EXPECT_TRUE(Host::JudgeSystemKey(alt, modifiers, false, true).IsSystem);
+            EXPECT_FALSE(Host::JudgeSystemKey(alt, modifiers, false, true).AltReleaseIsSystem);
+            EXPECT_FALSE(Host::JudgeSystemKey(alt, modifiers, false, false).IsSystem);
+        }
+    }
 }
 
 } // namespace

@@ -249,8 +249,8 @@ inline void MakeOrientedRect(Vec2 centre, float angle, float width, float height
     const double h = height;
     const Vec2 unturned[4] = {Plain::Vec2Make(w / 2, h / 2), Plain::Vec2Make(-w / 2, h / 2),
                               Plain::Vec2Make(-w / 2, -h / 2), Plain::Vec2Make(w / 2, -h / 2)};
-    const double c = std::cos(static_cast<double>(angle));
-    const double s = std::sin(static_cast<double>(angle));
+    const double c = DMath::Cosine(static_cast<double>(angle));
+    const double s = DMath::Sine(static_cast<double>(angle));
     for (int k = 0; k < 4; ++k) {
         const double x = unturned[k].x;
         const double y = unturned[k].y;

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numbers>
@@ -74,8 +74,13 @@ class Random {
         switch (Int(0, 3)) {
         case 0:
             return specials[Int(0, std::size(specials) - 1)];
-        case 1:
-            return std::bit_cast<float>(static_cast<uint32_t>(generator()));
+        case 1: {
+            // Copied, not bit-cast: the WebAssembly build's C++ library has no std::bit_cast.
+            const auto bits = static_cast<uint32_t>(generator());
+            float value = 0;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
         default:
             return static_cast<float>((Int(0, 1) == 0 ? 1 : -1) * std::pow(10.0, Real(-30, 30)));
         }

@@ -5,10 +5,10 @@
 #include "Col3D/Col3D.h"
 #include "DMath/DMath.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <span>
@@ -20,6 +20,15 @@ using DMath::Vec3;
 
 constexpr int Cases = 20000;
 
+// The bits of a value. Copied rather than bit-cast: the WebAssembly build's C++ library has no
+// std::bit_cast.
+template <typename Word, typename Value> Word BitsOf(Value value) {
+    static_assert(sizeof(Word) == sizeof(Value));
+    Word word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
 // FNV-1a over the bits of every result fed to it.
 class Digest {
   public:
@@ -30,8 +39,8 @@ class Digest {
     }
     // Which NaN comes out of an operation on two NaNs depends on the order of the operands in
     // the machine instruction, which is the compiler's choice: every NaN counts as the same.
-    void Add(float f) { Add(std::isnan(f) ? 0x7fc00000u : std::bit_cast<uint32_t>(f), 4); }
-    void Add(double d) { Add(std::isnan(d) ? 0x7ff8000000000000u : std::bit_cast<uint64_t>(d), 8); }
+    void Add(float f) { Add(std::isnan(f) ? 0x7fc00000u : BitsOf<uint32_t>(f), 4); }
+    void Add(double d) { Add(std::isnan(d) ? 0x7ff8000000000000u : BitsOf<uint64_t>(d), 8); }
     void Add(bool b) { Add(b ? 1 : 0, 1); }
     void Add(int32_t i) { Add(static_cast<uint32_t>(i), 4); }
     void Add(Vec2 v) {
@@ -73,9 +82,23 @@ class Inputs {
     // A uniform real in [0, 1): the top 53 bits of a draw.
     double Unit() { return static_cast<double>(generator() >> 11) * 0x1.0p-53; }
     float Real(float low, float high) { return Draw(low, high, Edges); }
-    // Angles keep to a few turns: far beyond that the C runtimes' sines part ways (mingw-w64's
-    // reduces the argument with a short pi), and no program turns a shape that far.
+    // Angles of a few turns, as the programs turn their shapes; AnyAngle reaches far beyond.
     float Angle() { return Draw(-7, 7, std::span(Edges).first(std::size(Edges) - 2)); }
+    // Angles for the sine and cosine, far beyond the programs' too: a third among the programs'
+    // angles, a third up to the clock's 2^31 ms in seconds, a third of any size and sign.
+    double AnyAngle() {
+        switch (generator() % 3) {
+        case 0:
+            return Angle();
+        case 1:
+            return 2147483.648 * Unit();
+        default: {
+            const auto exponent = static_cast<int>(generator() % 1054) - 30;
+            const double sign = generator() % 2 == 0 ? 1 : -1;
+            return sign * std::ldexp(1 + Unit(), exponent);
+        }
+        }
+    }
     // Small whole numbers make touching and identical extents common.
     float Whole(int range) { return static_cast<float>(static_cast<int>(generator() % range)); }
     // Braced lists are evaluated left to right, so these draw in a fixed order.
@@ -86,6 +109,9 @@ class Inputs {
     Col2D::OrientedRect Rect() {
         const Vec2 centre = Point(20);
         const float angle = Angle();
+        return Rect(centre, angle);
+    }
+    Col2D::OrientedRect Rect(Vec2 centre, float angle) {
         const float width = Real(0, 20);
         const float height = Real(0, 20);
         Col2D::OrientedRect rect{};
@@ -228,6 +254,8 @@ int main() {
         d.Add(Vec3Distance(a, b));
     });
     Report("Vec3Normalize", [](Inputs& in, Digest& d) { d.Add(Vec3Normalize(in.Point3(1))); });
+    Report("Sine", [](Inputs& in, Digest& d) { d.Add(Sine(in.AnyAngle())); });
+    Report("Cosine", [](Inputs& in, Digest& d) { d.Add(Cosine(in.AnyAngle())); });
     Report("IndexColour",
            [](Inputs& in, Digest& d) { d.Add(IndexColour(static_cast<int32_t>(in.Whole(2000)))); });
 
@@ -270,6 +298,11 @@ int main() {
         d.Add(EdgeLineDistance(p, a, b));
     });
     Report("MakeOrientedRect", [](Inputs& in, Digest& d) { d.Add(in.Rect()); });
+    Report("MakeOrientedRectTurned", [](Inputs& in, Digest& d) {
+        const Vec2 centre = in.Point(20);
+        const auto angle = static_cast<float>(in.AnyAngle());
+        d.Add(in.Rect(centre, angle));
+    });
     Report("ClassifyRect", [](Inputs& in, Digest& d) {
         const Vec2 a = in.Point(20);
         const Vec2 b = in.Point(20);

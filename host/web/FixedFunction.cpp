@@ -1,0 +1,347 @@
+// Fixed-function OpenGL 1.1 and the GLU sphere on WebGL 1, for exactly the calls the programs
+// make: two matrix stacks, immediate-mode quads, triangles and triangle fans with a current colour,
+// and gluSphere. Each glEnd draws its primitive at once, so calls that WebGL takes as they are
+// (clear, enable, blend function, viewport) keep their order without any flushing.
+#include "host/web/FixedFunction.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+#include <GLES2/gl2.h>
+
+#include <array>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+// What a quadric holds; nothing here lights or textures, so the settings are only kept.
+class GLUquadric {
+  public:
+    GLenum DrawStyle = GLU_FILL;
+    GLenum Normals = GLU_SMOOTH;
+    GLboolean Texture = GL_FALSE;
+    GLenum Orientation = GLU_OUTSIDE;
+};
+
+namespace Host::Web {
+
+namespace {
+
+// Column-major, as OpenGL stores matrices: element (row r, column c) at index c * 4 + r.
+using Matrix = std::array<float, 16>;
+
+constexpr Matrix Identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+// One vertex as the shader reads it: position, then colour.
+struct Vertex {
+    float X, Y, Z;
+    float Red, Green, Blue, Alpha;
+};
+
+// The bottom of each stack is the matrix in use; push copies it, pop drops it.
+std::vector<Matrix> ModelView = {Identity};
+std::vector<Matrix> Projection = {Identity};
+GLenum MatrixMode = GL_MODELVIEW;
+
+std::array<float, 4> Colour = {1, 1, 1, 1};
+GLenum Primitive = 0;
+bool InBegin = false;
+std::vector<Vertex> Primitives; // the vertices given since glBegin
+std::vector<Vertex> Triangles;  // what the next draw sends, three vertices a triangle
+std::vector<Vertex> SphereGrid; // (stacks + 1) rings of (slices + 1) points, from z = -radius up
+
+GLuint Program = 0;
+GLuint Buffer = 0;
+GLint MatrixUniform = -1;
+constexpr GLuint PositionAttribute = 0;
+constexpr GLuint ColourAttribute = 1;
+
+constexpr const char* VertexShader = R"(
+attribute vec3 Position;
+attribute vec4 Colour;
+uniform mat4 Matrix;
+varying vec4 Shade;
+void main() {
+    gl_Position = Matrix * vec4(Position, 1.0);
+    Shade = Colour;
+}
+)";
+
+constexpr const char* FragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+varying vec4 Shade;
+void main() {
+    gl_FragColor = Shade;
+}
+)";
+
+Matrix& Current() {
+    return MatrixMode == GL_PROJECTION ? Projection.back() : ModelView.back();
+}
+
+std::vector<Matrix>& CurrentStack() {
+    return MatrixMode == GL_PROJECTION ? Projection : ModelView;
+}
+
+// a times b in single precision, summed in index order, as a fixed-function pipeline keeps it.
+Matrix Multiply(const Matrix& a, const Matrix& b) {
+    Matrix product = {};
+    for (int column = 0; column < 4; ++column) {
+        for (int row = 0; row < 4; ++row) {
+            float sum = 0;
+            for (int k = 0; k < 4; ++k) {
+                sum += a[k * 4 + row] * b[column * 4 + k];
+            }
+            product[column * 4 + row] = sum;
+        }
+    }
+    return product;
+}
+
+// The current matrix times m, where m's elements come worked out in double precision.
+void MultiplyCurrent(const std::array<double, 16>& m) {
+    Matrix rounded = {};
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        rounded[i] = static_cast<float>(m[i]);
+    }
+    Current() = Multiply(Current(), rounded);
+}
+
+GLuint CompileShader(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint compiled = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+    return compiled == GL_TRUE ? shader : 0;
+}
+
+// Draws the collected triangles under projection times model-view.
+void DrawTriangles() {
+    if (Triangles.empty()) {
+        return;
+    }
+    const Matrix matrix = Multiply(Projection.back(), ModelView.back());
+    glUniformMatrix4fv(MatrixUniform, 1, GL_FALSE, matrix.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Triangles.size() * sizeof(Vertex)),
+                 Triangles.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(Triangles.size()));
+    Triangles.clear();
+}
+
+// The primitive since glBegin as triangles: quad a, b, c, d as a, b, c and a, c, d; fan
+// centre c with rim p, q as c, p, q. Vertices short of a whole primitive are dropped.
+void TriangulatePrimitive() {
+    const std::size_t count = Primitives.size();
+    switch (Primitive) {
+    case GL_TRIANGLES:
+        for (std::size_t i = 0; i + 2 < count; i += 3) {
+            Triangles.insert(Triangles.end(),
+                             {Primitives[i], Primitives[i + 1], Primitives[i + 2]});
+        }
+        break;
+    case GL_QUADS:
+        for (std::size_t i = 0; i + 3 < count; i += 4) {
+            Triangles.insert(Triangles.end(),
+                             {Primitives[i], Primitives[i + 1], Primitives[i + 2], Primitives[i],
+                              Primitives[i + 2], Primitives[i + 3]});
+        }
+        break;
+    case GL_TRIANGLE_FAN:
+        for (std::size_t i = 1; i + 1 < count; ++i) {
+            Triangles.insert(Triangles.end(), {Primitives[0], Primitives[i], Primitives[i + 1]});
+        }
+        break;
+    default:
+        break; // no other primitive is drawn by the programs
+    }
+}
+
+Vertex At(float x, float y, float z) {
+    return {x, y, z, Colour[0], Colour[1], Colour[2], Colour[3]};
+}
+
+} // namespace
+
+bool InitFixedFunction() {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexShader);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentShader);
+    if (vertex == 0 || fragment == 0) {
+        return false;
+    }
+    Program = glCreateProgram();
+    glAttachShader(Program, vertex);
+    glAttachShader(Program, fragment);
+    glBindAttribLocation(Program, PositionAttribute, "Position");
+    glBindAttribLocation(Program, ColourAttribute, "Colour");
+    glLinkProgram(Program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(Program, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        return false;
+    }
+    glUseProgram(Program);
+    MatrixUniform = glGetUniformLocation(Program, "Matrix");
+    glGenBuffers(1, &Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, Buffer);
+    glEnableVertexAttribArray(PositionAttribute);
+    glEnableVertexAttribArray(ColourAttribute);
+    glVertexAttribPointer(PositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+    // WebGL takes the attribute's byte offset into the buffer in the pointer argument.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
+    const void* colourOffset = reinterpret_cast<const void*>(offsetof(Vertex, Red));
+    glVertexAttribPointer(ColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), colourOffset);
+    return true;
+}
+
+} // namespace Host::Web
+
+using namespace Host::Web;
+
+extern "C" {
+
+void glMatrixMode(GLenum mode) {
+    MatrixMode = mode;
+}
+
+void glLoadIdentity() {
+    Current() = Identity;
+}
+
+void glPushMatrix() {
+    std::vector<Matrix>& stack = CurrentStack();
+    stack.push_back(stack.back());
+}
+
+void glPopMatrix() {
+    std::vector<Matrix>& stack = CurrentStack();
+    if (stack.size() > 1) {
+        stack.pop_back();
+    }
+}
+
+void glOrtho(GLdouble left, GLdouble right, GLdouble bottom, GLdouble top, GLdouble zNear,
+             GLdouble zFar) {
+    MultiplyCurrent({2 / (right - left), 0, 0, 0, 0, 2 / (top - bottom), 0, 0, 0, 0,
+                     -2 / (zFar - zNear), 0, -(right + left) / (right - left),
+                     -(top + bottom) / (top - bottom), -(zFar + zNear) / (zFar - zNear), 1});
+}
+
+void glTranslatef(GLfloat x, GLfloat y, GLfloat z) {
+    MultiplyCurrent({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, x, y, z, 1});
+}
+
+// The rotation by angle degrees about the axis (x, y, z), counter-clockwise looking down it.
+void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
+    const double length = std::sqrt(double{x} * x + double{y} * y + double{z} * z);
+    if (length == 0) {
+        return;
+    }
+    const double u = x / length;
+    const double v = y / length;
+    const double w = z / length;
+    const double radians = angle * (std::numbers::pi / 180);
+    const double c = std::cos(radians);
+    const double s = std::sin(radians);
+    const double t = 1 - c;
+    MultiplyCurrent({u * u * t + c, v * u * t + w * s, u * w * t - v * s, 0, //
+                     u * v * t - w * s, v * v * t + c, v * w * t + u * s, 0, //
+                     u * w * t + v * s, v * w * t - u * s, w * w * t + c, 0, //
+                     0, 0, 0, 1});
+}
+
+void glColor4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
+    Colour = {red, green, blue, alpha};
+}
+
+void glColor3f(GLfloat red, GLfloat green, GLfloat blue) {
+    glColor4f(red, green, blue, 1);
+}
+
+void glColor3fv(const GLfloat* v) {
+    glColor4f(v[0], v[1], v[2], 1);
+}
+
+void glBegin(GLenum mode) {
+    Primitive = mode;
+    InBegin = true;
+    Primitives.clear();
+}
+
+void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
+    if (InBegin) {
+        Primitives.push_back(At(x, y, z));
+    }
+}
+
+void glVertex3fv(const GLfloat* v) {
+    glVertex3f(v[0], v[1], v[2]);
+}
+
+void glEnd() {
+    InBegin = false;
+    TriangulatePrimitive();
+    DrawTriangles();
+}
+
+// GLU's perspective: cot(fovy / 2) over the aspect across, cot(fovy / 2) up, depth from zNear
+// to zFar onto -1 to 1.
+void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble zNear, GLdouble zFar) {
+    const double f = 1 / std::tan(fovy * (std::numbers::pi / 360));
+    const double depth = zNear - zFar;
+    MultiplyCurrent({f / aspect, 0, 0, 0, 0, f, 0, 0, 0, 0, (zFar + zNear) / depth, -1, 0, 0,
+                     2 * zFar * zNear / depth, 0});
+}
+
+GLUquadric* gluNewQuadric() {
+    return new GLUquadric; // lives to the end of the program, as on the desktop
+}
+
+void gluQuadricDrawStyle(GLUquadric* quadric, GLenum draw) {
+    quadric->DrawStyle = draw;
+}
+
+void gluQuadricNormals(GLUquadric* quadric, GLenum normal) {
+    quadric->Normals = normal;
+}
+
+void gluQuadricTexture(GLUquadric* quadric, GLboolean texture) {
+    quadric->Texture = texture;
+}
+
+void gluQuadricOrientation(GLUquadric* quadric, GLenum orientation) {
+    quadric->Orientation = orientation;
+}
+
+// The sphere about the origin as GLU lays it out: stacks rings along the z axis at equal steps
+// of latitude, slices meridians round it starting on the +y axis and turning towards +x, each
+// cell of the grid a quad of two triangles.
+void gluSphere(GLUquadric* /*quadric*/, GLdouble radius, GLint slices, GLint stacks) {
+    if (slices < 2 || stacks < 1) {
+        return;
+    }
+    SphereGrid.clear();
+    for (GLint i = 0; i <= stacks; ++i) {
+        const double polar = std::numbers::pi * i / stacks; // the angle from the -z pole
+        const double ring = radius * std::sin(polar);
+        const auto z = static_cast<float>(-radius * std::cos(polar));
+        for (GLint j = 0; j <= slices; ++j) {
+            const double longitude = 2 * std::numbers::pi * (j % slices) / slices;
+            SphereGrid.push_back(At(static_cast<float>(ring * std::sin(longitude)),
+                                    static_cast<float>(ring * std::cos(longitude)), z));
+        }
+    }
+    const auto point = [&](GLint i, GLint j) { return SphereGrid[i * (slices + 1) + j]; };
+    for (GLint i = 0; i < stacks; ++i) {
+        for (GLint j = 0; j < slices; ++j) {
+            Triangles.insert(Triangles.end(), {point(i, j), point(i, j + 1), point(i + 1, j + 1),
+                                               point(i, j), point(i + 1, j + 1), point(i + 1, j)});
+        }
+    }
+    DrawTriangles();
+}
+
+} // extern "C"

@@ -1,0 +1,11 @@
+// The OpenGL 1.1 and GLU calls that the host and the scenes make, drawn through WebGL 1. The
+// calls that WebGL has as they are (viewport, enable, blend function, clear) go to it directly.
+#pragma once
+
+namespace Host::Web {
+
+// Compiles the one shader and makes the vertex buffer, in the current WebGL context; false when
+// the context refuses.
+bool InitFixedFunction();
+
+} // namespace Host::Web

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The release files, tested as their users meet them: makes them (scripts/package.sh), checks
+# the Debian package with lintian, installs it, runs a program from it and removes it; unpacks
+# the Windows zip into a fresh folder and runs each program under Wine from there; unpacks the
+# web zip, serves it with a plain static server and loads its gallery page in Chromium.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+source scripts/wine.sh
+
+install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
+    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip
+
+scripts/package.sh
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+work=build/package-test
+as_root rm -rf "$work"
+mkdir -p "$work"
+
+# The Debian package.
+deb=dist/clash_${version}_amd64.deb
+step "checking the Debian package with lintian" "$work/lintian.log" \
+    lintian --fail-on error "$deb"
+# Whether this machine lets a private mount namespace lay an overlay over its root file system.
+throwaway_root_possible() {
+    local trial=$work/trial
+    mkdir -p "$trial/upper" "$trial/work" "$trial/root"
+    as_root unshare --mount mount -t overlay overlay \
+        -o "lowerdir=/,upperdir=$trial/upper,workdir=$trial/work" "$trial/root" 2>/dev/null
+}
+if throwaway_root_possible; then
+    step "installing the Debian package in a throwaway root, running gridclash, removing it" \
+        "$work/deb.log" as_root unshare --mount --propagation private \
+        tests/package/deb-check.sh "$deb" "$work/deb" --root
+else
+    step "installing the Debian package on this machine, running gridclash, removing it" \
+        "$work/deb.log" as_root tests/package/deb-check.sh "$deb" "$work/deb"
+fi
+
+# The Windows zip: exactly the five programs and the README, importing only system DLLs, each
+# run under Wine from the folder it was unpacked into.
+windows=$PWD/$work/windows/clash-$version-windows-x86_64
+check_windows_zip() {
+    unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows"
+    local files
+    files=$(cd "$windows" && ls | tr '\n' ' ')
+    [ "$files" = "README.txt crateclash.exe gridclash.exe orbclash.exe ringclash.exe tiltclash.exe " ]
+    local program
+    local dll
+    for program in "$windows"/*.exe; do
+        for dll in $(x86_64-w64-mingw32-objdump -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
+            echo "$(basename "$program") imports $dll"
+            case "${dll,,}" in
+                opengl32.dll | glu32.dll | gdi32.dll | user32.dll | kernel32.dll | msvcrt.dll) ;;
+                *) return 1 ;;
+            esac
+        done
+    done
+}
+step "unpacking the Windows zip, checking its files and their DLLs" "$work/windows.log" \
+    check_windows_zip
+step "making a fresh Wine prefix" "$work/wine.log" fresh_wine_prefix "$PWD/$work/wine"
+e2e=build-windows-e2e
+step "configuring $e2e/" "$e2e/configure.log" cmake -S . -B "$e2e" -DCMAKE_BUILD_TYPE=Release \
+    -DCLASH_BUILD_BENCH=OFF -DCLASH_WINDOWS_BUILD="$PWD/build-windows"
+step "building the end-to-end driver" "$e2e/build.log" cmake --build "$e2e" --target e2e_tests \
+    -j "$(jobs)"
+run_unpacked_programs() {
+    local driver=$PWD/$e2e/tests/e2e/e2e_tests
+    local prefix=$PWD/$work/wine
+    local log=$PWD/$work/windows-run.out
+    (cd "$windows" && CLASH_WINE_PROGRAMS=$windows CLASH_WINE_PREFIX=$prefix "$driver" \
+        --gtest_filter='Wine/ProgramTest.EscapeEndsItWithinASecond/*') | tee "$log"
+    grep -q '^\[  PASSED  \] 5 tests' "$log"
+}
+step "running the unpacked Windows programs under Wine, each ending on Escape" \
+    "$work/windows-run.log" run_unpacked_programs
+
+# The web zip, once there is one.
+web_zip=dist/clash-$version-web.zip
+check_web_zip() {
+    unzip "$web_zip" -d "$work/web"
+    python3 -u -m http.server --bind 127.0.0.1 --directory "$work/web/clash-$version-web" 0 \
+        >"$work/web-server.log" 2>&1 &
+    local server=$!
+    local port=""
+    for _ in $(seq 100); do
+        port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$work/web-server.log")
+        [ -n "$port" ] && break
+        sleep 0.1
+    done
+    local code=0
+    node tests/package/page-errors.mjs "http://127.0.0.1:$port/index.html" || code=$?
+    kill "$server"
+    return "$code"
+}
+if [ -f "$web_zip" ]; then
+    install_missing python3 nodejs chromium
+    step "serving the unpacked web zip and loading its gallery in Chromium" "$work/web.log" \
+        check_web_zip
+else
+    echo "web build not available: no web zip to test"
+fi

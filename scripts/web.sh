@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The five programs in a browser.
+#   scripts/web.sh build   install what is missing and build the site into build-web/site/
+#   scripts/web.sh         build it, then serve it on http://127.0.0.1:8000/ (or the next free
+#                          port) until Ctrl-C; without a display, first save a screenshot of
+#                          each page taken by headless Chromium in screenshots/web-<program>.png
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+
+mode="${1:-serve}"
+case "$mode" in
+    build | serve) ;;
+    *)
+        echo "usage: $0 [build]" >&2
+        exit 2
+        ;;
+esac
+
+headless=true
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    headless=false
+fi
+# Chromium only for the screenshots of a run without a display.
+if [ "$mode" = serve ] && $headless; then
+    install_missing cmake make "${WEB_PACKAGES[@]}" chromium
+else
+    install_missing cmake make "${WEB_PACKAGES[@]}"
+fi
+
+# Emscripten's JavaScript optimizer finds Debian's acorn module only through NODE_PATH.
+export NODE_PATH=/usr/share/nodejs
+step "configuring build-web/" build-web/configure.log cmake -S . -B build-web \
+    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
+    -DCLASH_BUILD_TESTS=OFF -DCLASH_BUILD_BENCH=OFF
+step "building the site" build-web/build.log cmake --build build-web -j "$(jobs)"
+site=$PWD/build-web/site
+if [ "$mode" = build ]; then
+    echo "$site"
+    exit 0
+fi
+
+work="$(mktemp -d)"
+server=""
+stop() {
+    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap stop EXIT
+
+node scripts/serve-site.js "$site" 8000 >"$work/address" &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/address" ] && break
+    sleep 0.1
+done
+address="$(grep -o 'http://[^ ]*' "$work/address" || true)"
+if [ -z "$address" ]; then
+    echo "the server did not start" >&2
+    exit 1
+fi
+
+if $headless; then
+    node scripts/web-screenshots.js "$address" screenshots \
+        gridclash ringclash tiltclash orbclash crateclash
+fi
+
+cat "$work/address"
+wait "$server"

@@ -1,0 +1,53 @@
+// The five programs as the browser tests know them, one row each.
+
+// The 8-bit pixel that a colour of three floats in [0, 1] becomes in the frame buffer.
+export function pixelOf(red, green, blue) {
+    return [red, green, blue].map((c) => Math.round(Math.fround(c) * 255));
+}
+
+// The colour of item i: each channel ((i + k) * 1000000 mod 177) / 177 as a 32-bit float.
+export function indexColour(i) {
+    const channel = (k) => Math.fround(((((i + k) * 1000000) | 0) % 177) / 177);
+    return pixelOf(channel(1), channel(2), channel(3));
+}
+
+const PlanarHit = pixelOf(0.75, 0.25, 0.25);
+
+// Planar rows: cursorProbe is a pixel that the cursor shape always covers, from the pointer,
+// and cursorReach how far from that pixel the shape can reach along x or y. Gridclash's
+// square has its corner at the pointer, the other shapes their centre; Tiltclash's 20 by 20
+// square turns, so it reaches its half diagonal.
+export const Programs = [
+    {
+        title: "Gridclash",
+        form: "planar",
+        hitColours: [PlanarHit],
+        cursorProbe: [5, 5],
+        cursorReach: 6,
+    },
+    {
+        title: "Ringclash",
+        form: "planar",
+        hitColours: [PlanarHit],
+        cursorProbe: [0, 0],
+        cursorReach: 10,
+    },
+    {
+        title: "Tiltclash",
+        form: "planar",
+        hitColours: [PlanarHit],
+        cursorProbe: [0, 0],
+        cursorReach: 15,
+    },
+    { title: "Orbclash", form: "spatial", hitColours: [] },
+    { title: "Crateclash", form: "spatial", hitColours: [pixelOf(1, 0, 0)] },
+].map((program) => ({
+    ...program,
+    name: program.title.toLowerCase(),
+    page: `${program.title.toLowerCase()}.html`,
+    // The share of the 640 by 480 pixels a still must draw as the desktop does.
+    agreement: program.form === "planar" ? 0.999 : 0.995,
+}));
+
+export const Planar = Programs.filter((program) => program.form === "planar");
+export const Spatial = Programs.filter((program) => program.form === "spatial");

@@ -1,0 +1,284 @@
+// Each program's page in headless Chromium: it loads cleanly, draws its scene, follows the
+// pointer, ends on Escape, and says what went wrong when WebGL is lost or missing.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { writeFile, mkdir } from "node:fs/promises";
+import { join } from "node:path";
+import { launchChromium, openPage } from "./lib/browser.js";
+import { serveFolder } from "./lib/site.js";
+import { Programs } from "./lib/programs.js";
+import { around, census, emptySpots, isOneOf, sceneColours, sceneShows } from "./lib/scene.js";
+import { canvasOf, offCanvas, pointAt, shootUntil } from "./lib/page.js";
+import { writePng } from "./lib/image.js";
+
+const root = new URL("../..", import.meta.url).pathname;
+const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
+const failures = join(root, "build-web/browser-test-shots");
+
+// Orbclash's balls fall a step a frame from high above the camera's view: at 60 frames a
+// second the first of them shows some five seconds after the start.
+const FirstShapesTimeout = 30000;
+// A browser frame is 1/60 s; this leaves room for a loaded two-core machine.
+const EndTimeout = 2000;
+
+let server;
+let browser;
+
+before(async () => {
+    server = await serveFolder(site);
+    browser = await launchChromium();
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+// Opens the program's page, closed again when the test ends.
+async function open(t, program, options) {
+    const page = await openPage(browser, server.url + program.page, options);
+    t.after(() => page.close());
+    return page;
+}
+
+// Runs check, saving the shot an error carries beside its name when it fails.
+async function keepingShot(name, check) {
+    try {
+        return await check();
+    } catch (error) {
+        if (error.shot) {
+            await mkdir(failures, { recursive: true });
+            const file = join(failures, `${name}.png`);
+            await writeFile(file, writePng(error.shot));
+            error.message += `\nlast shot: ${file}`;
+        }
+        throw error;
+    }
+}
+
+function showsTheScene(program) {
+    const colours = sceneColours(program);
+    return (shot) => sceneShows(program, census(shot, colours));
+}
+
+// Fails, with the shot, when it shows a colour the program never draws (a smoothed edge, say).
+function expectOnlySceneColours(shot, program) {
+    const { stranger } = census(shot, sceneColours(program));
+    if (stranger) {
+        const { x, y, pixel } = stranger;
+        throw Object.assign(new Error(`a colour the scene never draws, ${pixel}, at ${x}, ${y}`), {
+            shot,
+        });
+    }
+}
+
+// Resolves once the program has drawn a frame, of anything but black.
+function firstFrame(page) {
+    return shootUntil(page, (shot) => shot.rgb.some((c) => c !== 0), { what: "a first frame" });
+}
+
+// The page's line that says the program ended.
+function endedLine(page) {
+    return page.getByText(/\bended\b/);
+}
+
+// The program's exit code, which the page keeps on its body once the program has ended.
+function exitCode(page) {
+    return page.evaluate(() => document.body.dataset.exitCode);
+}
+
+async function expectEscapeEnds(page) {
+    assert.equal(await endedLine(page).count(), 0, 'the page says "ended" before Escape');
+    await page.keyboard.press("Escape");
+    await endedLine(page).first().waitFor({ state: "visible", timeout: EndTimeout });
+    assert.equal(await exitCode(page), "0");
+}
+
+// The five programs side by side, the tests of each one after the other.
+describe("the pages", { concurrency: true }, () => {
+    for (const program of Programs) {
+        describe(program.title, { concurrency: 1 }, () => {
+            it("loads with no console error, on a 640 by 480 canvas, and shows the scene", async (t) => {
+                const page = await open(t, program);
+                const canvas = canvasOf(page);
+                assert.deepEqual(await canvas.evaluate((c) => [c.width, c.height]), [640, 480]);
+                const box = await canvas.boundingBox();
+                assert.deepEqual([box.width, box.height], [640, 480]);
+                assert.equal(await page.title(), program.title);
+                await keepingShot(`${program.name}-scene`, async () => {
+                    const shot = await shootUntil(page, showsTheScene(program), {
+                        what: "the scene",
+                        timeout: FirstShapesTimeout,
+                    });
+                    expectOnlySceneColours(shot, program);
+                });
+                assert.deepEqual(page.errors, []);
+            });
+
+            it("keeps its canvas at 640 by 480 pixels on a screen of device pixel ratio 2", async (t) => {
+                const page = await open(t, program, { deviceScaleFactor: 2 });
+                const canvas = canvasOf(page);
+                assert.deepEqual(await canvas.evaluate((c) => [c.width, c.height]), [640, 480]);
+                const box = await canvas.boundingBox();
+                assert.deepEqual([box.width, box.height], [640, 480]);
+            });
+
+            it("ends on Escape and says so", async (t) => {
+                const page = await open(t, program);
+                await firstFrame(page);
+                await expectEscapeEnds(page);
+                assert.deepEqual(page.errors, []);
+            });
+
+            it("ends on Escape while the pointer keeps moving", async (t) => {
+                const page = await open(t, program);
+                const box = await canvasOf(page).boundingBox();
+                let moving = true;
+                const mover = (async () => {
+                    for (let i = 0; moving; i++) {
+                        await page.mouse.move(
+                            box.x + 20 + ((i * 7) % 600),
+                            box.y + 20 + ((i * 13) % 440),
+                        );
+                    }
+                })();
+                await new Promise((resolve) => setTimeout(resolve, 500));
+                try {
+                    await expectEscapeEnds(page);
+                } finally {
+                    moving = false;
+                    await mover;
+                }
+                assert.deepEqual(page.errors, []);
+            });
+
+            it("says so when it loses its WebGL context, and starts again on request", async (t) => {
+                const page = await open(t, program);
+                await firstFrame(page);
+                await canvasOf(page).evaluate((canvas) =>
+                    canvas.getContext("webgl").getExtension("WEBGL_lose_context").loseContext(),
+                );
+                await page
+                    .getByText(/\blost\b/)
+                    .first()
+                    .waitFor({ state: "visible", timeout: EndTimeout });
+                await page.getByRole("button", { name: /start again/i }).click();
+                await keepingShot(`${program.name}-again`, () =>
+                    shootUntil(page, showsTheScene(program), {
+                        what: "the scene again",
+                        timeout: FirstShapesTimeout,
+                    }),
+                );
+            });
+
+            if (program.form === "planar") {
+                it("draws the cursor shape under the pointer", (t) =>
+                    keepingShot(`${program.name}-cursor`, () =>
+                        expectCursorFollowsPointer(t, program),
+                    ));
+            }
+        });
+    }
+});
+
+async function expectCursorFollowsPointer(t, program) {
+    const page = await open(t, program);
+    const colours = sceneColours(program);
+    const off = await offCanvas(page);
+    await pointAt(page, off.x, off.y);
+    // The scene without the cursor shape, once two shots agree.
+    let previous = await shootUntil(page, showsTheScene(program), { what: "the scene" });
+    const scene = await shootUntil(
+        page,
+        (shot) => {
+            const still = shot.equals(previous);
+            previous = shot;
+            return still;
+        },
+        { what: "the scene at rest" },
+    );
+    const spots = emptySpots(scene, program.cursorReach + 8);
+    assert.ok(spots.length >= 2, "no two empty places in the scene");
+    const [first, second] = [spots[0], spots.at(-1)];
+    const [dx, dy] = program.cursorProbe;
+
+    await pointAt(page, first.x - dx, first.y - dy);
+    const there = await shootUntil(page, (shot) => !shot.isBlackAt(first.x, first.y), {
+        what: `the cursor shape at ${first.x}, ${first.y}`,
+    });
+    expectCursorAt(there, first, program.cursorReach, colours);
+
+    await pointAt(page, second.x - dx, second.y - dy);
+    const moved = await shootUntil(
+        page,
+        (shot) => !shot.isBlackAt(second.x, second.y) && shot.isBlackAt(first.x, first.y),
+        { what: `the cursor shape gone from ${first.x}, ${first.y} to ${second.x}, ${second.y}` },
+    );
+    expectCursorAt(moved, second, program.cursorReach, colours);
+}
+
+// The cursor shape at the probe in a scene colour, and black around it.
+function expectCursorAt(shot, probe, reach, colours) {
+    const fail = (message) => Object.assign(new Error(message), { shot });
+    if (!isOneOf(shot.at(probe.x, probe.y), colours)) {
+        throw fail(`the cursor shape at ${probe.x}, ${probe.y} is not in a scene colour`);
+    }
+    for (const p of around(probe, reach)) {
+        if (!shot.isBlackAt(p.x, p.y))
+            throw fail(`not black at ${p.x}, ${p.y} beside the cursor shape`);
+    }
+}
+
+describe("the gallery", () => {
+    it("shows each program's screenshot and links to its page", async () => {
+        const page = await openPage(browser, server.url);
+        try {
+            for (const program of Programs) {
+                const picture = page.getByRole("img", { name: program.title });
+                assert.ok(
+                    await picture.evaluate((img) => img.complete && img.naturalWidth > 0),
+                    `${program.title}: no screenshot`,
+                );
+                const links = page.getByRole("link", { name: program.title, exact: true });
+                assert.equal(await links.first().getAttribute("href"), program.page);
+            }
+            assert.deepEqual(page.errors, []);
+        } finally {
+            await page.close();
+        }
+    });
+});
+
+// Where the canvas stands on the program's page with WebGL.
+async function canvasBox(t, program) {
+    const page = await open(t, program);
+    return canvasOf(page).boundingBox();
+}
+
+describe("without WebGL", { concurrency: true }, () => {
+    let plain;
+    before(async () => {
+        plain = await launchChromium(["--disable-webgl", "--disable-3d-apis"]);
+    });
+    after(() => plain?.close());
+
+    for (const program of Programs) {
+        it(`${program.title} says it cannot open the window where the canvas would be`, async (t) => {
+            const page = await openPage(plain, server.url + program.page);
+            t.after(() => page.close());
+            const line = page.getByText(
+                `${program.title}: cannot open the window: WebGL is not available`,
+            );
+            await line.waitFor({ state: "visible", timeout: 5000 });
+            assert.equal(await canvasOf(page).isVisible(), false, "a blank canvas is still shown");
+            assert.equal(await exitCode(page), "1");
+            const shown = await line.boundingBox();
+            const canvas = await canvasBox(t, program);
+            const inside = (v, from, length) => v >= from && v < from + length;
+            assert.ok(
+                inside(shown.x, canvas.x, canvas.width) && inside(shown.y, canvas.y, canvas.height),
+                `the line at ${shown.x}, ${shown.y} is not where the canvas would be`,
+            );
+        });
+    }
+});
