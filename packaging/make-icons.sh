@@ -12,28 +12,16 @@ program=$(basename "$executable")
 source "$(dirname "$0")/../scripts/desktop.sh"
 
 work=$(mktemp -d)
-running=""
-stop() {
-    if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-    stop_desktop
-    rm -rf "$work"
-}
-trap stop EXIT
+trap 'stop_desktop; rm -rf "$work"' EXIT
 start_desktop "$work"
 
-"$executable" &
-running=$!
-if ! window=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1); then
-    echo "$title opened no window" >&2
-    exit 1
-fi
+start_program "$title" "$executable"
 xdotool mousemove 320 240
 # Long enough for Orbclash's balls to reach the floor.
 sleep 3
-import -window "$window" "$work/shot.png"
+import -window "$PROGRAM_WINDOW" "$work/shot.png"
 xdotool key Escape
-wait "$running"
-running=""
+end_program
 
 for icon in 48:160 128:320 256:480; do
     size=${icon%:*}

@@ -37,22 +37,11 @@ fi
 # No display: a virtual X server of its own.
 source scripts/desktop.sh
 work="$(mktemp -d)"
-running=""
-stop() {
-    if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-    stop_desktop
-    rm -rf "$work"
-}
-trap stop EXIT
+trap 'stop_desktop; rm -rf "$work"' EXIT
 start_desktop "$work"
 
 echo "running $program on a virtual X server"
-"$executable" &
-running=$!
-if ! window="$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" | head -n 1)"; then
-    echo "$title opened no window" >&2
-    exit 1
-fi
+start_program "$title" "$executable"
 
 # Sweep the cursor through the scene, left to right and top to bottom, then to the middle.
 for y in 120 240 360; do
@@ -66,11 +55,8 @@ sleep 0.5
 
 mkdir -p screenshots
 shot="screenshots/$program.png"
-import -window "$window" "$shot"
+import -window "$PROGRAM_WINDOW" "$shot"
 echo "$PWD/$shot"
 
 xdotool key Escape
-code=0
-wait "$running" || code=$?
-running=""
-exit "$code"
+end_program

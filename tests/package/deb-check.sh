@@ -42,24 +42,16 @@ in_root dpkg-query -W -f='${Status}\n' clash | grep "ok installed"
 in_root dpkg-query -L clash >"$work/files"
 
 echo "== /usr/bin/gridclash on a virtual X server"
-running=""
-stop() {
-    if [ -n "$running" ]; then kill "$running" 2>/dev/null || true; fi
-    stop_desktop
-}
-trap stop EXIT
+trap stop_desktop EXIT
 start_desktop "$work"
-"${inside[@]}" /usr/bin/gridclash &
-running=$!
-timeout 10 xdotool search --sync --onlyvisible --name '^Gridclash$'
+start_program Gridclash "${inside[@]}" /usr/bin/gridclash
 xdotool mousemove 320 240 key Escape
-if ! timeout 5 tail --pid="$running" -f /dev/null; then
+if ! timeout 5 tail --pid="$PROGRAM_PID" -f /dev/null; then
     echo "still running 5 s after Escape"
     exit 1
 fi
 code=0
-wait "$running" || code=$?
-running=""
+end_program || code=$?
 echo "exit code $code"
 [ "$code" -eq 0 ]
 
