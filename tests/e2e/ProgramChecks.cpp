@@ -421,7 +421,7 @@ TEST_P(FramedProgramTest, TheWindowManagersCloseEndsItWithZero) {
     std::optional<int> code;
     for (int press = 0; press < 3 && !code; ++press) {
         Screen.PressKey("alt+F4");
-        code = Program->WaitExit(2s);
+        code = Program->WaitExit(std::chrono::seconds(2));
     }
     ASSERT_TRUE(code) << "still running after the window manager's close";
     EXPECT_EQ(*code, 0);
