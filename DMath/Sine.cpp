@@ -171,13 +171,19 @@ Pair Square(Pair r) {
     return QuickSum(square.Hi, square.Lo + 2 * r.Hi * r.Lo);
 }
 
+// The polynomial with these coefficients, lowest power first, at z, in plain doubles.
+template <std::size_t N> double Horner(const double (&coefficients)[N], double z) {
+    double sum = coefficients[N - 1];
+    for (std::size_t k = N - 1; k-- > 0;) {
+        sum = sum * z + coefficients[k];
+    }
+    return sum;
+}
+
 // sin r for |r| <= pi/4.
 Pair SineOf(Pair r) {
     const Pair z = Square(r);
-    double tail = SineTail[std::size(SineTail) - 1];
-    for (std::size_t k = std::size(SineTail) - 1; k-- > 0;) {
-        tail = tail * z.Hi + SineTail[k];
-    }
+    const double tail = Horner(SineTail, z.Hi);
     const Pair inner = Add(Sine3, Multiply(z, Add(Sine5, Multiply(z, tail))));
     return Add(r, Multiply(Multiply(r, z), inner));
 }
@@ -185,10 +191,7 @@ Pair SineOf(Pair r) {
 // cos r for |r| <= pi/4.
 Pair CosineOf(Pair r) {
     const Pair z = Square(r);
-    double tail = CosineTail[std::size(CosineTail) - 1];
-    for (std::size_t k = std::size(CosineTail) - 1; k-- > 0;) {
-        tail = tail * z.Hi + CosineTail[k];
-    }
+    const double tail = Horner(CosineTail, z.Hi);
     const Pair inner = Add(Cosine4, Multiply(z, Add(Cosine6, Multiply(z, tail))));
     return Add({1, 0}, Multiply(z, Add({-0.5, 0}, Multiply(z, inner))));
 }
