@@ -1,5 +1,5 @@
 // The Windows virtual-key codes that the key table is indexed by, named once for every platform
-// layer's translation table (host/sdl/VirtualKeys.h, host/web/DomKeys.h).
+// layer's translation table (host/sdl/VirtualKeys.h, host/browser/DomKeys.h).
 #pragma once
 
 #include <cstdint>

@@ -9,7 +9,7 @@ executable=$1
 title=$2
 folder=$3
 program=$(basename "$executable")
-source "$(dirname "$0")/../scripts/desktop.sh"
+source "$(dirname "$0")/../scripts/lib/virtual-display.sh"
 
 work=$(mktemp -d)
 trap 'stop_desktop; rm -rf "$work"' EXIT

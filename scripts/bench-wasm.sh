@@ -4,9 +4,9 @@
 # build-web-tests/update-time.md.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib/steps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" googletest
+install_missing "${BUILD_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" googletest
 
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DCLASH_BUILD_TESTS=OFF >/dev/null
 cmake --build build-bench -j "$(jobs)" --target clash_update_time

@@ -3,8 +3,8 @@
 # tables (also kept in build-bench/bench-tables.md). The tests never run these.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
-source scripts/desktop.sh
+source scripts/lib/steps.sh
+source scripts/lib/virtual-display.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 

@@ -7,7 +7,7 @@
 # Where clang has no fuzzer runtime, the same targets run under a seeded random driver.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib/steps.sh
 
 seconds=${1:-600}
 install_missing cmake make g++ libgtest-dev clang libclang-rt-14-dev

@@ -12,7 +12,7 @@
 #   scripts/longrun.sh [memcheck frames, default 300; 0 skips it] [frames, default 100000]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib/steps.sh
 
 memcheck_frames=${1:-300}
 frames=${2:-100000}

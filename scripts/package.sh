@@ -3,7 +3,7 @@
 # site's zip, and SHA256SUMS over them. Reuses build/ and build-windows/ (Release).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib/steps.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
     "${PACKAGE_PACKAGES[@]}"

@@ -4,7 +4,7 @@
 # sweeps the cursor through the scene, saves a screenshot in screenshots/ and presses Escape.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib/steps.sh
 
 program="${1:-}"
 case "$program" in
@@ -35,7 +35,7 @@ if ! $headless; then
 fi
 
 # No display: a virtual X server of its own.
-source scripts/desktop.sh
+source scripts/lib/virtual-display.sh
 work="$(mktemp -d)"
 trap 'stop_desktop; rm -rf "$work"' EXIT
 start_desktop "$work"

@@ -1,29 +1,44 @@
 #!/usr/bin/env bash
-# Installs what is missing, configures, builds and runs every test.
+# Runs the test stages: all of them, in order, or only those named.
+#   scripts/test.sh [STAGE...]
+# Each stage is scripts/stages/STAGE.sh; it installs what it needs, builds in its own folder and
+# runs its tests. A stage named here whose script is missing fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
+# Every stage, in the order a full run takes them.
+STAGES=(
+    native      # the Linux build: unit, scene and end-to-end tests, module digests
+    unoptimised # the module digests again, built without optimisation
+    sanitize    # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
+    windows     # the Windows build under Wine: unit tests, digests, programs end to end
+    node        # the modules and scenes in WebAssembly under Node.js, against the digests
+    browser     # the pages in headless Chromium, and their stills against the desktop's
+    fuzz        # every fuzz target for 50 s under libFuzzer
+    package     # the release files, as their users meet them
+    lint        # clang-format, clang-tidy and cppcheck over our C++
+)
 
-step "configuring build/" build/configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-step "building everything in build/" build/build.log cmake --build build -j "$(jobs)"
-step "running the tests" build/test.log ctest --test-dir build --output-on-failure -j "$(jobs)"
+usage() {
+    echo "usage: ./run test [STAGE...]; the stages: ${STAGES[*]}" >&2
+    exit 2
+}
 
-# The modules' results must not depend on the optimisation level: the unoptimised build must
-# write the same digests as the optimised one.
-step "configuring build-O0/" build-O0/configure.log cmake -S . -B build-O0 -DCMAKE_BUILD_TYPE=Debug \
-    -DCLASH_BUILD_PROGRAMS=OFF -DCLASH_BUILD_BENCH=OFF
-step "building the module digests unoptimised" build-O0/build.log \
-    cmake --build build-O0 -j "$(jobs)" --target module_digest
-step "comparing the unoptimised module digests" build-O0/test.log \
-    ctest --test-dir build-O0 --output-on-failure -R '^module_digests$'
-
-# Further test stages: each builds in its own folder and runs its own tests.
-for stage in sanitize windows wasm web fuzz package; do
-    if [ -x "scripts/test-$stage.sh" ]; then
-        echo "== $stage"
-        "scripts/test-$stage.sh"
+selected=("$@")
+[ ${#selected[@]} -gt 0 ] || selected=("${STAGES[@]}")
+for stage in "${selected[@]}"; do
+    if [[ ! " ${STAGES[*]} " == *" $stage "* ]]; then
+        echo "no such test stage: $stage" >&2
+        usage
+    fi
+    if [ ! -f "scripts/stages/$stage.sh" ]; then
+        echo "the test stage $stage has no script (scripts/stages/$stage.sh)" >&2
+        exit 1
     fi
 done
-echo "every test passed"
+
+for stage in "${selected[@]}"; do
+    echo "== $stage"
+    bash "scripts/stages/$stage.sh"
+done
+echo "every test passed (stages: ${selected[*]})"

@@ -1,4 +1,4 @@
-#include "host/web/DomKeys.h"
+#include "host/browser/DomKeys.h"
 #include "host/sdl/VirtualKeys.h"
 
 #include <SDL2/SDL_keyboard.h>

@@ -10,7 +10,7 @@
 set -euo pipefail
 deb=$1
 work=$2
-source "$(dirname "$0")/../../scripts/desktop.sh"
+source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 
 root=""
 inside=()

@@ -1,7 +1,7 @@
 // Loads a page in headless Chromium and fails if it reports an error: an uncaught exception,
 // console.error, or a resource that did not load. Needs nothing beyond Node.js.
 //   node tests/package/page-errors.mjs URL
-import chromium from "../../scripts/chromium-pipe.js";
+import chromium from "../../scripts/lib/chromium-pipe.js";
 
 const url = process.argv[2];
 // How long the page may take to fire its load event, and how long it runs after it.

@@ -2,7 +2,7 @@
 // make: two matrix stacks, immediate-mode quads, triangles and triangle fans with a current colour,
 // and gluSphere. Each glEnd draws its primitive at once, so calls that WebGL takes as they are
 // (clear, enable, blend function, viewport) keep their order without any flushing.
-#include "host/web/FixedFunction.h"
+#include "host/browser/FixedFunction.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,5 +1,5 @@
 // Serves one folder over HTTP on 127.0.0.1, with the MIME types the site needs (WebAssembly must
-// come as application/wasm). node scripts/serve-site.js FOLDER [PORT]: the first free port from
+// come as application/wasm). node scripts/lib/serve-site.js FOLDER [PORT]: the first free port from
 // PORT (8000 when not given) on; prints one line with the address.
 "use strict";
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The five programs in a browser.
-#   scripts/web.sh build   install what is missing and build the site into build-web/site/
-#   scripts/web.sh         build it, then serve it on http://127.0.0.1:8000/ (or the next free
+#   scripts/site.sh build   install what is missing and build the site into build-web/site/
+#   scripts/site.sh         build it, then serve it on http://127.0.0.1:8000/ (or the next free
 #                          port) until Ctrl-C; without a display, first save a screenshot of
 #                          each page taken by headless Chromium in screenshots/web-<program>.png
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source scripts/deps.sh
+source scripts/lib/steps.sh
 
 mode="${1:-serve}"
 case "$mode" in
@@ -23,9 +23,9 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 # Chromium only for the screenshots of a run without a display.
 if [ "$mode" = serve ] && $headless; then
-    install_missing cmake make "${WEB_PACKAGES[@]}" chromium
+    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" chromium
 else
-    install_missing cmake make "${WEB_PACKAGES[@]}"
+    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}"
 fi
 
 # Emscripten's JavaScript optimizer finds Debian's acorn module only through NODE_PATH.
@@ -48,7 +48,7 @@ stop() {
 }
 trap stop EXIT
 
-node scripts/serve-site.js "$site" 8000 >"$work/address" &
+node scripts/lib/serve-site.js "$site" 8000 >"$work/address" &
 server=$!
 for _ in $(seq 100); do
     [ -s "$work/address" ] && break
@@ -61,7 +61,7 @@ if [ -z "$address" ]; then
 fi
 
 if $headless; then
-    node scripts/web-screenshots.js "$address" screenshots \
+    node scripts/lib/page-screenshots.js "$address" screenshots \
         gridclash ringclash tiltclash orbclash crateclash
 fi
 

@@ -4,9 +4,9 @@
 # the Windows zip into a fresh folder and runs each program under Wine from there; unpacks the
 # web zip, serves it with a plain static server and loads its gallery page in Chromium.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/deps.sh
-source scripts/wine.sh
+cd "$(dirname "$0")/../.."
+source scripts/lib/steps.sh
+source scripts/lib/wine-prefix.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
     "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip

@@ -3,11 +3,11 @@
 # module digests with Emscripten in build-web-tests/ and runs them under Node.js, against the
 # digests that the Linux build wrote.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/deps.sh
+cd "$(dirname "$0")/../.."
+source scripts/lib/steps.sh
 
 # GoogleTest's sources: no GoogleTest is installed for WebAssembly, the tests build their own.
-install_missing "${BUILD_PACKAGES[@]}" "${WEB_PACKAGES[@]}" googletest
+install_missing "${BUILD_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" googletest
 
 build=build-web-tests
 step "configuring $build/" "$build/configure.log" cmake -S . -B "$build" \

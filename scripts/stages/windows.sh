@@ -4,9 +4,9 @@
 # programs end to end under Wine, each test on an X server of its own, with the native
 # end-to-end driver (built in build-windows-e2e/).
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/deps.sh
-source scripts/wine.sh
+cd "$(dirname "$0")/../.."
+source scripts/lib/steps.sh
+source scripts/lib/wine-prefix.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
     "${WINE_PACKAGES[@]}"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Formatting, clang-tidy and cppcheck over the project's own C++ files.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/deps.sh
+cd "$(dirname "$0")/../.."
+source scripts/lib/steps.sh
 install_missing clang-format clang-tidy cppcheck
 
 cmake -S . -B build >/dev/null
@@ -10,7 +10,7 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run --Werror "${sources[@]}"
 mapfile -t units < <(git ls-files '*.cpp' | grep -v '^tests/fuzz/')
 mapfile -t linux_units < <(printf '%s\n' "${units[@]}" | grep -v -e '^host/win32/' -e 'Win32\.cpp$' \
-    -e '^host/web/')
+    -e '^host/browser/')
 clang-tidy -p build --quiet "${linux_units[@]}" 2>/dev/null | grep -E 'warning:|error:' && exit 1
 # The Win32 layer and its tests compile only against the Windows headers: checked in the cross
 # build.
@@ -29,7 +29,7 @@ install_missing emscripten
 NODE_PATH=/usr/share/nodejs cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake \
     -DCLASH_BUILD_TESTS=OFF -DCLASH_BUILD_BENCH=OFF >/dev/null
 sysroot=/usr/share/emscripten/cache/sysroot
-clang-tidy -p build-web --quiet --checks=-bugprone-dynamic-static-initializers host/web/*.cpp \
+clang-tidy -p build-web --quiet --checks=-bugprone-dynamic-static-initializers host/browser/*.cpp \
     --extra-arg=--target=wasm32-unknown-emscripten \
     --extra-arg=-nostdinc++ --extra-arg=-nostdlibinc --extra-arg=-isystem"$sysroot"/include/compat \
     --extra-arg=-isystem"$sysroot"/include/c++/v1 --extra-arg=-isystem"$sysroot"/include \

@@ -4,8 +4,8 @@
 # The end-to-end tests run the sanitized programs against the real X server and GL driver; what
 # those libraries leak of their own is suppressed in tests/reliability/lsan.supp.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-source scripts/deps.sh
+cd "$(dirname "$0")/../.."
+source scripts/lib/steps.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 

@@ -1,5 +1,5 @@
 // Saves a picture of each program's canvas, taken by headless Chromium:
-//   node scripts/web-screenshots.js ADDRESS FOLDER PROGRAM...
+//   node scripts/lib/page-screenshots.js ADDRESS FOLDER PROGRAM...
 // writes FOLDER/web-PROGRAM.png for each program from ADDRESS/PROGRAM.html and prints its path.
 "use strict";
 

@@ -4,8 +4,8 @@
 #include "host/Host.h"
 #include "host/Platform.h"
 #include "host/Still.h"
-#include "host/web/DomKeys.h"
-#include "host/web/FixedFunction.h"
+#include "host/browser/DomKeys.h"
+#include "host/browser/FixedFunction.h"
 
 #include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>

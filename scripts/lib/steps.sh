@@ -1,5 +1,5 @@
-# Sourced by the other scripts: installs Debian packages that are not there yet, and runs the
-# steps of a script quietly, one line each, with the full output in a log.
+# Sourced by the scripts: runs their steps quietly, one line each with the full output in a log,
+# and installs the Debian packages that are not there yet.
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -32,9 +32,13 @@ step() {
     grep -E '^[0-9]+% tests passed|^# (tests|pass|fail) [0-9]+$' "$log" || true
 }
 
+# install_packages PACKAGE...: apt-get install, waiting up to 10 minutes for another install
+# that holds the package database.
 install_packages() {
-    as_root apt-get update
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$@"
+    local wait=(-o DPkg::Lock::Timeout=600)
+    as_root apt-get "${wait[@]}" update
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y \
+        --no-install-recommends "$@"
 }
 
 # install_missing PACKAGE...: apt-get install only the packages not yet installed, as one step
@@ -54,24 +58,7 @@ install_missing() {
     esac
 }
 
-# What the programs and their tests need to build.
-BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libgl-dev
-    libglu1-mesa-dev libx11-dev libxtst-dev)
-# What only the benchmarks need: Google Benchmark and the peer libraries they are timed against.
-BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libfcl-dev libode-dev)
-# What the end-to-end tests and the headless run need: a real X server, its tools, and window
-# managers that draw frames (IceWM honours the decorations a window asks for, Openbox in part).
-DESKTOP_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri openbox icewm)
-# The cross compiler of the Windows programs (posix threads, for GoogleTest) and GoogleTest's
-# sources to build for Windows.
-WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix googletest)
-# Wine, and the libraries it loads at run time for its X11 and OpenGL drivers.
-WINE_PACKAGES=(wine wine64 fonts-wine libgl1 libgl1-mesa-dri libxrender1 libxrandr2 libxi6
-    libxcursor1 libxfixes3 libxinerama1 libxcomposite1 libxxf86vm1)
-# What the release artefacts need: zip, the tools CPack's Debian generator calls.
-PACKAGE_PACKAGES=(zip dpkg-dev file)
-
-# What the WebAssembly builds need: Debian's Emscripten and the Node.js that runs what it builds.
-WEB_PACKAGES=(emscripten nodejs)
-
+# jobs: how many jobs a build or test run takes at once.
 jobs() { nproc 2>/dev/null || echo 2; }
+
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"

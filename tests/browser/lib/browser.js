@@ -2,7 +2,7 @@
 import { chromium } from "playwright-core";
 import { accessSync, constants } from "node:fs";
 import { delimiter, join } from "node:path";
-import pipe from "../../../scripts/chromium-pipe.js";
+import pipe from "../../../scripts/lib/chromium-pipe.js";
 
 // CHROMIUM if set, else the first chromium on PATH.
 export function chromiumPath() {

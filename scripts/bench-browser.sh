@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Frames per second of the five pages in headless Chromium (SwiftShader): builds the site with
+# scripts/site.sh and prints the table that docs/performance.md shows. The tests never run this.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/steps.sh
+
+install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" chromium
+command -v npm >/dev/null || install_missing npm
+
+scripts/site.sh build >/dev/null
+npm ci --prefix tests/browser --no-audit --no-fund --silent
+node tests/browser/frame-rate.js

@@ -1,0 +1,21 @@
+# Sourced by the scripts: the Debian packages each kind of build and test needs.
+
+# What the programs and their tests need to build.
+BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libgl-dev
+    libglu1-mesa-dev libx11-dev libxtst-dev)
+# What only the benchmarks need: Google Benchmark and the peer libraries they are timed against.
+BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libfcl-dev libode-dev)
+# What the end-to-end tests and the headless run need: a real X server, its tools, and window
+# managers that draw frames (IceWM honours the decorations a window asks for, Openbox in part).
+DESKTOP_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri openbox icewm)
+# The cross compiler of the Windows programs (posix threads, for GoogleTest) and GoogleTest's
+# sources to build for Windows.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix googletest)
+# Wine, and the libraries it loads at run time for its X11 and OpenGL drivers.
+WINE_PACKAGES=(wine wine64 fonts-wine libgl1 libgl1-mesa-dri libxrender1 libxrandr2 libxi6
+    libxcursor1 libxfixes3 libxinerama1 libxcomposite1 libxxf86vm1)
+# What the release artefacts need: zip, the tools CPack's Debian generator calls.
+PACKAGE_PACKAGES=(zip dpkg-dev file)
+
+# What the WebAssembly builds need: Debian's Emscripten and the Node.js that runs what it builds.
+EMSCRIPTEN_PACKAGES=(emscripten nodejs)
