@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the release files in dist/: the Windows programs' zip, the Debian package and the web
-# site's zip, and SHA256SUMS over them. Reuses build/ and build-windows/ (Release).
+# site's zip, and SHA256SUMS over them. The Debian package builds in build-package/, the Windows
+# programs in build-windows/ (Release), which the Windows test stage shares.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
@@ -9,17 +10,19 @@ install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD
     "${PACKAGE_PACKAGES[@]}"
 
 programs=(gridclash ringclash tiltclash orbclash crateclash)
-stage=build/package
+stage=build-package/stage
 rm -rf dist "$stage"
 mkdir -p dist "$stage"
 
-# The Debian package, from build/ with its icons and desktop entries.
-step "configuring build/ for the package" build/configure.log cmake -S . -B build \
-    -DCMAKE_BUILD_TYPE=Release -DCLASH_PACKAGE=ON
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
-step "building the programs, their icons and manual pages" build/build.log cmake --build build -j "$(jobs)" \
+# The Debian package, from build-package/ with its icons and desktop entries.
+step "configuring build-package/" build-package/configure.log cmake -S . -B build-package \
+    -DCMAKE_BUILD_TYPE=Release -DCLASH_BUILD_BENCH=OFF -DCLASH_PACKAGE=ON
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
+step "building the programs, their icons and manual pages" build-package/build.log \
+    cmake --build build-package -j "$(jobs)" \
     --target "${programs[@]}" "${programs[@]/%/_desktop}" changelog
-step "making the Debian package" build/cpack.log cpack --config build/CPackConfig.cmake -B "$stage/deb"
+step "making the Debian package" build-package/cpack.log \
+    cpack --config build-package/CPackConfig.cmake -B "$stage/deb"
 cp "$stage/deb/clash_${version}_amd64.deb" dist/
 
 # The Windows programs, from build-windows/, stripped, with a README in Windows' line endings.

@@ -12,8 +12,8 @@ install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD
     "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip
 
 scripts/package.sh
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
-work=build/package-test
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
+work=build-package/test
 as_root rm -rf "$work"
 mkdir -p "$work"
 
