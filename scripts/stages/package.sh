@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The release files, tested as their users meet them: makes them (scripts/package.sh), checks
-# the Debian package with lintian, installs it, runs a program from it and removes it; unpacks
-# the Windows zip into a fresh folder and runs each program under Wine from there; unpacks the
-# web zip, serves it with a plain static server and loads its gallery page in Chromium.
+# the Debian package with lintian and its programs' hardening, holds the module digests built
+# with the package's flags to the table, installs the package, runs a program from it and
+# removes it; unpacks the Windows zip into a fresh folder and runs each program under Wine from
+# there; unpacks the web zip, serves it with a plain static server and loads its gallery page in
+# Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
@@ -17,10 +19,14 @@ work=build-package/test
 as_root rm -rf "$work"
 mkdir -p "$work"
 
-# The Debian package.
+# The Debian package: its programs hardened without a change to what they compute.
 deb=dist/clash_${version}_amd64.deb
-step "checking the Debian package with lintian" "$work/lintian.log" \
-    lintian --fail-on error "$deb"
+step "checking the Debian package with lintian, its programs' hardening" "$work/files.log" \
+    tests/package/deb-files.sh "$deb" "$work"
+step "building the module digests with the package's flags" build-package/digests.log \
+    cmake --build build-package -j "$(jobs)" --target module_digest
+step "comparing them with the table" build-package/digests-test.log \
+    ctest --test-dir build-package --output-on-failure -R '^module_digests$'
 # Whether this machine lets a private mount namespace lay an overlay over its root file system.
 throwaway_root_possible() {
     local trial=$work/trial
