@@ -1,32 +1,56 @@
 #!/usr/bin/env bash
-# Draws a program's icons from the program itself: runs it on a virtual X server of its own,
-# takes a screenshot of its window with the cursor shape in the middle, and scales squares
-# around the middle to the icons: 480 pixels to 256, and closer ones for the smaller icons, 320
-# to 128 and 160 to 48, where the whole scene would shrink to specks.
-#   packaging/make-icons.sh EXECUTABLE TITLE FOLDER   writes FOLDER/<size>x<size>/<program>.png
+# Cuts a program's icons from its screenshot (docs/screenshots/<program>.png), the same pictures
+# for the Debian package and the Windows programs: squares around the scene's middle, scaled
+# down; the full height of the screenshot for the largest icon, and closer squares for the
+# smaller ones, where the whole scene would shrink to specks.
+#   packaging/make-icons.sh SCREENSHOT png FOLDER   FOLDER/<size>x<size>/<program>.png, 48 to 256
+#   packaging/make-icons.sh SCREENSHOT ico FILE     FILE, a Windows icon of 16 to 256 pixels
 set -euo pipefail
-executable=$1
-title=$2
-folder=$3
-program=$(basename "$executable")
-source "$(dirname "$0")/../scripts/lib/virtual-display.sh"
+screenshot=$1
+kind=$2
+output=$3
+program=$(basename "$screenshot" .png)
 
-work=$(mktemp -d)
-trap 'stop_desktop; rm -rf "$work"' EXIT
-start_desktop "$work"
+# Each icon size and the side of the square it shows.
+declare -A square=([16]=80 [32]=120 [48]=160 [128]=320 [256]=480)
+case $kind in
+    png) sizes=(48 128 256) ;;
+    ico) sizes=(16 32 48 256) ;;
+    *) echo "make-icons.sh: no icon kind $kind (png or ico)" >&2 && exit 2 ;;
+esac
 
-start_program "$title" "$executable"
-xdotool mousemove 320 240
-# Long enough for Orbclash's balls to reach the floor.
-sleep 3
-import -window "$PROGRAM_WINDOW" "$work/shot.png"
-xdotool key Escape
-end_program
+# The middle of the scene: the screenshot's middle, but for Crateclash, whose boxes sit above
+# the floor's far edge.
+read -r width height < <(identify -format '%w %h\n' "$screenshot")
+middle_x=$((width / 2))
+middle_y=$((height / 2))
+if [ "$program" = crateclash ]; then
+    middle_y=$((height * 19 / 60))
+fi
 
-for icon in 48:160 128:320 256:480; do
-    size=${icon%:*}
-    square=${icon#*:}
-    mkdir -p "$folder/${size}x$size"
-    convert "$work/shot.png" -gravity center -crop "${square}x$square+0+0" +repage \
-        -resize "${size}x$size" -strip "$folder/${size}x$size/$program.png"
-done
+# icon SIZE FILE: the square of SIZE around the middle, kept inside the screenshot.
+icon() {
+    local side=${square[$1]}
+    local left=$((middle_x - side / 2))
+    local top=$((middle_y - side / 2))
+    left=$((left < 0 ? 0 : left > width - side ? width - side : left))
+    top=$((top < 0 ? 0 : top > height - side ? height - side : top))
+    convert "$screenshot" -crop "${side}x$side+$left+$top" +repage -resize "$1x$1" -strip "$2"
+}
+
+if [ "$kind" = png ]; then
+    for size in "${sizes[@]}"; do
+        mkdir -p "$output/${size}x$size"
+        icon "$size" "$output/${size}x$size/$program.png"
+    done
+else
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    pictures=()
+    for size in "${sizes[@]}"; do
+        icon "$size" "$work/$size.png"
+        pictures+=("$work/$size.png")
+    done
+    # Every size in 32-bit colour with alpha: ImageMagick would give the smallest a palette.
+    convert "${pictures[@]}" -type TrueColorAlpha "$output"
+fi
