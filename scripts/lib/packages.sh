@@ -8,9 +8,9 @@ BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libfcl-dev libode-dev)
 # What the end-to-end tests and the headless run need: a real X server, its tools, and window
 # managers that draw frames (IceWM honours the decorations a window asks for, Openbox in part).
 DESKTOP_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils libgl1-mesa-dri openbox icewm)
-# The cross compiler of the Windows programs (posix threads, for GoogleTest) and GoogleTest's
-# sources to build for Windows.
-WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix googletest)
+# The cross compiler of the Windows programs (posix threads, for GoogleTest), GoogleTest's
+# sources to build for Windows, and ImageMagick for the programs' icons.
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix googletest imagemagick)
 # Wine, and the libraries it loads at run time for its X11 and OpenGL drivers.
 WINE_PACKAGES=(wine wine64 fonts-wine libgl1 libgl1-mesa-dri libxrender1 libxrandr2 libxi6
     libxcursor1 libxfixes3 libxinerama1 libxcomposite1 libxxf86vm1)

@@ -2,16 +2,16 @@
 # The release files, tested as their users meet them: makes them (scripts/package.sh), checks
 # the Debian package with lintian and its programs' hardening, holds the module digests built
 # with the package's flags to the table, installs the package, runs a program from it and
-# removes it; unpacks the Windows zip into a fresh folder and runs each program under Wine from
-# there; unpacks the web zip, serves it with a plain static server and loads its gallery page in
-# Chromium.
+# removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
+# resources and runs each program under Wine from there; unpacks the web zip, serves it with a
+# plain static server and loads its gallery page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 source scripts/lib/wine-prefix.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
-    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip
+    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip icoutils
 
 scripts/package.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
@@ -65,6 +65,8 @@ check_windows_zip() {
 }
 step "unpacking the Windows zip, checking its files and their DLLs" "$work/windows.log" \
     check_windows_zip
+step "checking the Windows programs' hardening, icons and versions" "$work/windows-files.log" \
+    tests/package/windows-programs.sh "$windows" "$version"
 step "making a fresh Wine prefix" "$work/wine.log" fresh_wine_prefix "$PWD/$work/wine"
 e2e=build-windows-e2e
 step "configuring $e2e/" "$e2e/configure.log" cmake -S . -B "$e2e" -DCMAKE_BUILD_TYPE=Release \
