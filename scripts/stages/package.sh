@@ -11,7 +11,8 @@ source scripts/lib/steps.sh
 source scripts/lib/wine-prefix.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
-    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip icoutils
+    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian appstream appstream-compose unzip \
+    icoutils
 
 scripts/package.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
@@ -19,9 +20,9 @@ work=build-package/test
 as_root rm -rf "$work"
 mkdir -p "$work"
 
-# The Debian package: its programs hardened without a change to what they compute.
+# The Debian package: its files, and its programs hardened without a change to what they compute.
 deb=dist/clash_${version}_amd64.deb
-step "checking the Debian package with lintian, its programs' hardening" "$work/files.log" \
+step "checking the Debian package: lintian, its programs' hardening, AppStream" "$work/files.log" \
     tests/package/deb-files.sh "$deb" "$work"
 step "building the module digests with the package's flags" build-package/digests.log \
     cmake --build build-package -j "$(jobs)" --target module_digest

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package's files, unpacked but not installed: lintian, with every tag it knows
 # shown, finds no error, no unhardened program and no needless section; each program is built
-# with the stack protector, of which lintian says nothing.
+# with the stack protector, of which lintian says nothing; the AppStream validator finds nothing
+# to say of the metainfo, desktop entries and icons, and a software catalog composed from the
+# files, as a distribution composes one for its software centres, lists the five programs.
 #   tests/package/deb-files.sh DEB WORK
 set -euo pipefail
 deb=$1
@@ -26,4 +28,23 @@ for program in "${programs[@]}"; do
         exit 1
     fi
     echo "$program: built with the stack protector"
+done
+
+echo "== appstreamcli validate-tree"
+# The validator knows no .example top-level domain, that of the project's host, and says so.
+appstreamcli validate-tree --strict --pedantic --no-net --override=cid-maybe-not-rdns=pedantic \
+    "$work/files"
+
+echo "== appstreamcli compose"
+rm -rf "$work/catalog"
+appstreamcli compose --no-net --no-color --print-report=full --origin clash \
+    --result-root="$work/catalog" "$work/files"
+catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/clash.xml.gz")
+for program in "${programs[@]}"; do
+    # The composer leaves out an application whose desktop entry or icon it cannot find.
+    if ! grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" <<<"$catalog"; then
+        echo "$program: not in the software catalog"
+        exit 1
+    fi
+    echo "$program: in the software catalog"
 done
