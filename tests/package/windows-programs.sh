@@ -28,7 +28,7 @@ check() {
     # 0x20 high-entropy ASLR, 0x40 ASLR (dynamic base), 0x100 DEP (NX compatible).
     local characteristics=$((16#$(value "$headers" DllCharacteristics)))
     [ $((characteristics & 0x160)) -eq $((0x160)) ] ||
-        fault "DllCharacteristics $(printf '%#x' "$characteristics") lack ASLR, high-entropy ASLR or DEP"
+        fault "DllCharacteristics $(printf '%#x' "$characteristics"), not all of 0x160"
     [ "$(value "$headers" Subsystem)" = 00000003 ] || fault "not a console program"
 
     # icotool reads a PNG inside an icon only from a file.
@@ -37,7 +37,8 @@ check() {
     icon_sizes=$(icotool -l "$icon" | sed -n 's/.*--width=\([0-9]*\).*/\1/p' | xargs)
     [ "$icon_sizes" = "16 32 48 256" ] || fault "icon sizes '$icon_sizes', not 16 32 48 256"
 
-    # The fixed record: its signature 0xfeef04bd, its own version 1.0, then the file's version
+    # The fixed record, past the 40 bytes of the resource's lengths, type and key
+    # (VS_VERSION_INFO): its signature 0xfeef04bd, its own version 1.0, then the file's version
     # and the product's; then the same as text.
     local record
     record=$(wrestool -x --raw --type=version "$1" | od -A n -t x4 -j 40 -N 24 | xargs)
@@ -50,8 +51,8 @@ check() {
         [ "$(grep -A1 -x "$key" <<<"$texts" | tail -n 1)" = "$version" ] ||
             fault "$key is not $version"
     done
-    [ "$faults" -eq 0 ] &&
-        echo "$program: ASLR, high-entropy ASLR, DEP, console; icon $icon_sizes; version $version"
+    [ "$faults" -eq 0 ] || return 1
+    echo "$program: ASLR, high-entropy ASLR, DEP, console; icon $icon_sizes; version $version"
 }
 
 icon=$(mktemp)
