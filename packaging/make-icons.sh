@@ -20,15 +20,15 @@ case $kind in
 esac
 
 # The middle of the scene: the screenshot's middle, but for Crateclash, whose boxes sit above
-# the floor's far edge.
+# the floor's far edge, around row 152 of 480.
 read -r width height < <(identify -format '%w %h\n' "$screenshot")
 middle_x=$((width / 2))
 middle_y=$((height / 2))
 if [ "$program" = crateclash ]; then
-    middle_y=$((height * 19 / 60))
+    middle_y=$((height * 152 / 480))
 fi
 
-# icon SIZE FILE: the square of SIZE around the middle, kept inside the screenshot.
+# icon SIZE FILE: the square that SIZE shows, around the middle and inside the screenshot.
 icon() {
     local side=${square[$1]}
     local left=$((middle_x - side / 2))
