@@ -1,16 +1,16 @@
 #include "Col2D/Col2D.h"
 
+#include "DMath/Tolerance.h"
+
 #include <cmath>
 
 namespace Col2D {
 
+using DMath::FloatSideTolerance;
 using DMath::Vec2Add;
 using DMath::Vec2Make;
 
 namespace {
-
-// A corner counts on one side of a line only when it lies farther from it than this.
-constexpr double Tolerance = 0.0001;
 
 struct Line {
     float nx;
@@ -47,19 +47,14 @@ struct Sides {
     bool Below;
 };
 
-// No float lies between the tolerance and the float nearest it, which is just below it: a float
-// distance is beyond the tolerance exactly when it is beyond that float.
-constexpr float FloatTolerance = static_cast<float>(Tolerance);
-static_assert(FloatTolerance < Tolerance);
-
 // All four corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Line& line, const OrientedRect& rect) {
     int above = 0;
     int below = 0;
     for (const Vec2& corner : rect.Corners) {
         const float t = Distance(line, corner);
-        above |= static_cast<int>(t > FloatTolerance);
-        below |= static_cast<int>(t < -FloatTolerance);
+        above |= static_cast<int>(t > FloatSideTolerance);
+        below |= static_cast<int>(t < -FloatSideTolerance);
     }
     return {above != 0, below != 0};
 }

@@ -1,16 +1,16 @@
 #include "Col3D/Col3D.h"
 
+#include "DMath/Tolerance.h"
+
 #include <cstddef>
 
 namespace Col3D {
 
+using DMath::FloatSideTolerance;
 using DMath::Vec3Add;
 using DMath::Vec3Scale;
 
 namespace {
-
-// A corner counts on one side of a plane only when it lies farther from it than this.
-constexpr double Tolerance = 0.0001;
 
 // Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
 struct Sides {
@@ -18,19 +18,14 @@ struct Sides {
     bool Behind;
 };
 
-// No float lies between the tolerance and the float nearest it, which is just below it: a float
-// distance is beyond the tolerance exactly when it is beyond that float.
-constexpr float FloatTolerance = static_cast<float>(Tolerance);
-static_assert(FloatTolerance < Tolerance);
-
 // All eight corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Plane& plane, const OrientedBox& box) {
     int inFront = 0;
     int behind = 0;
     for (const Vec3& corner : box.Corners) {
         const float t = PlaneDistance(corner, plane);
-        inFront |= static_cast<int>(t > FloatTolerance);
-        behind |= static_cast<int>(t < -FloatTolerance);
+        inFront |= static_cast<int>(t > FloatSideTolerance);
+        behind |= static_cast<int>(t < -FloatSideTolerance);
     }
     return {inFront != 0, behind != 0};
 }
