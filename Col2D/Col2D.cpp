@@ -3,6 +3,7 @@
 #include "DMath/Tolerance.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace Col2D {
 
@@ -11,6 +12,13 @@ using DMath::Vec2Add;
 using DMath::Vec2Make;
 
 namespace {
+
+// The browser layer reads the explanations straight from memory: they stay plain records.
+template <typename Record>
+constexpr bool PlainRecord = (std::is_standard_layout_v<Record> &&
+                              std::is_trivially_copyable_v<Record>);
+static_assert(PlainRecord<CirclesExplanation> && PlainRecord<AxisRectsExplanation> &&
+              PlainRecord<OrientedRectsExplanation>);
 
 struct Line {
     float nx;
@@ -105,9 +113,24 @@ bool CirclesCollide(const Circle& c1, const Circle& c2) {
     return distance < radii;
 }
 
+CirclesExplanation ExplainCirclesCollide(const Circle& c1, const Circle& c2) {
+    const double distance = DMath::Vec2Distance(c1.Centre, c2.Centre);
+    const double radii = static_cast<double>(c1.Radius) + c2.Radius;
+    return {distance, radii, distance < radii};
+}
+
 bool AxisRectsCollide(const AxisRect& a, const AxisRect& b) {
     return DMath::IntervalsOverlap(a.Min.x, a.Max.x, b.Min.x, b.Max.x) &&
            DMath::IntervalsOverlap(a.Min.y, a.Max.y, b.Min.y, b.Max.y);
+}
+
+AxisRectsExplanation ExplainAxisRectsCollide(const AxisRect& a, const AxisRect& b) {
+    const auto extents = [](float min1, float max1, float min2, float max2) {
+        return AxisExtents{min1, max1, min2, max2, DMath::IntervalsOverlap(min1, max1, min2, max2)};
+    };
+    const AxisExtents x = extents(a.Min.x, a.Max.x, b.Min.x, b.Max.x);
+    const AxisExtents y = extents(a.Min.y, a.Max.y, b.Min.y, b.Max.y);
+    return {x, y, x.Overlap, x.Overlap && y.Overlap};
 }
 
 void EdgeLine(Vec2 A, Vec2 B, float& nx, float& ny, float& d) {
@@ -148,6 +171,28 @@ bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second)
         }
     }
     return true;
+}
+
+OrientedRectsExplanation ExplainOrientedRectsCollide(const OrientedRect& first,
+                                                     const OrientedRect& second) {
+    // Every line in the order of the edge-line test, through the public functions themselves.
+    OrientedRectsExplanation explanation{};
+    explanation.FirstSeparating = -1;
+    for (int k = 0; k < 8; ++k) {
+        const Vec2* corners = (k < 4 ? first : second).Corners;
+        const Vec2 A = corners[k % 4];
+        const Vec2 B = corners[(k % 4 + 1) % 4];
+        EdgeLineSides& edge = explanation.Edges[k];
+        EdgeLine(A, B, edge.Normal.x, edge.Normal.y, edge.D);
+        edge.FirstSide = ClassifyRect(A, B, first);
+        edge.SecondSide = ClassifyRect(A, B, second);
+        edge.Separates = edge.FirstSide * edge.SecondSide < 0;
+        if (edge.Separates && explanation.FirstSeparating < 0) {
+            explanation.FirstSeparating = k;
+        }
+    }
+    explanation.Collide = explanation.FirstSeparating < 0;
+    return explanation;
 }
 
 void MakeOrientedRect(Vec2 centre, float angle, float width, float height, OrientedRect& rect) {

@@ -3,6 +3,7 @@
 #include "DMath/Tolerance.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace Col3D {
 
@@ -11,6 +12,12 @@ using DMath::Vec3Add;
 using DMath::Vec3Scale;
 
 namespace {
+
+// The browser layer reads the explanations straight from memory: they stay plain records.
+template <typename Record>
+constexpr bool PlainRecord = (std::is_standard_layout_v<Record> &&
+                              std::is_trivially_copyable_v<Record>);
+static_assert(PlainRecord<SpheresExplanation> && PlainRecord<OrientedBoxesExplanation>);
 
 // Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
 struct Sides {
@@ -67,6 +74,12 @@ bool SpheresCollide(const Sphere& first, const Sphere& second) {
     return distance < radii;
 }
 
+SpheresExplanation ExplainSpheresCollide(const Sphere& first, const Sphere& second) {
+    const float distance = DMath::Vec3Distance(first.Centre, second.Centre);
+    const double radii = static_cast<double>(first.Radius) + second.Radius;
+    return {distance, radii, distance < radii};
+}
+
 float PlaneDistance(Vec3 point, const Plane& plane) {
     // Vec3Dot written out, so that the corner loops keep it in registers: the same float, bit
     // for bit.
@@ -103,6 +116,27 @@ bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
         }
     }
     return true;
+}
+
+OrientedBoxesExplanation ExplainOrientedBoxesCollide(const OrientedBox& first,
+                                                     const OrientedBox& second) {
+    // Every plane in the order of the face-plane test, through the public functions themselves.
+    OrientedBoxesExplanation explanation{};
+    explanation.FirstSeparating = -1;
+    for (int k = 0; k < 12; ++k) {
+        const Plane& face = (k < 6 ? first : second).Planes[k % 6];
+        FacePlaneSides& plane = explanation.Planes[k];
+        plane.Normal = face.Normal;
+        plane.D = face.D;
+        plane.FirstSide = ClassifyBox(face, first);
+        plane.SecondSide = ClassifyBox(face, second);
+        plane.Separates = plane.FirstSide * plane.SecondSide < 0;
+        if (plane.Separates && explanation.FirstSeparating < 0) {
+            explanation.FirstSeparating = k;
+        }
+    }
+    explanation.Collide = explanation.FirstSeparating < 0;
+    return explanation;
 }
 
 void MakePlane(Vec3 point, Vec3 normal, Plane& plane) {
