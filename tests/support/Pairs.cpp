@@ -1,4 +1,4 @@
-#include "bench/Pairs.h"
+#include "tests/support/Pairs.h"
 
 #include <cmath>
 #include <numbers>
