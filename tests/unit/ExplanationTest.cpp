@@ -1,0 +1,50 @@
+// Every explanation agrees with its test, bit for bit in its figures, on every pair that the
+// per-pair benchmarks time: the scene pairs and the pairs a hair's breadth from contact.
+#include "tests/support/ExplanationCheck.h"
+#include "tests/support/Pairs.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pairs::NearSeed;
+using Pairs::SceneSeed;
+
+template <typename Shape>
+void ExpectExplained(const char* set, const std::vector<Pairs::Pair<Shape>>& pairs) {
+    ASSERT_FALSE(pairs.empty()) << set;
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        ASSERT_EQ(ExplanationCheck::Mismatch(pairs[n].First, pairs[n].Second), "")
+            << set << ", pair " << n;
+    }
+}
+
+TEST(ExplanationsOnTheBenchmarkPairs, Circles) {
+    ExpectExplained("scene", Pairs::SceneCircles(SceneSeed));
+    ExpectExplained("near", Pairs::NearCircles(NearSeed));
+}
+
+TEST(ExplanationsOnTheBenchmarkPairs, AxisRects) {
+    ExpectExplained("scene", Pairs::SceneAxisRects(SceneSeed));
+    ExpectExplained("near", Pairs::NearAxisRects(NearSeed));
+}
+
+TEST(ExplanationsOnTheBenchmarkPairs, OrientedRects) {
+    ExpectExplained("scene", Pairs::Shapes(Pairs::SceneTiltRects(SceneSeed)));
+    ExpectExplained("near", Pairs::Shapes(Pairs::NearTiltRects(NearSeed)));
+}
+
+TEST(ExplanationsOnTheBenchmarkPairs, Spheres) {
+    ExpectExplained("scene", Pairs::SceneSpheres(SceneSeed));
+    ExpectExplained("near", Pairs::NearSpheres(NearSeed));
+}
+
+TEST(ExplanationsOnTheBenchmarkPairs, OrientedBoxes) {
+    ExpectExplained("scene", Pairs::Shapes(Pairs::SceneCrates(SceneSeed)));
+    ExpectExplained("near", Pairs::Shapes(Pairs::NearCrates(NearSeed)));
+}
+
+} // namespace
