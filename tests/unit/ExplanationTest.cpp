@@ -13,11 +13,22 @@ namespace {
 using Pairs::NearSeed;
 using Pairs::SceneSeed;
 
-template <typename Shape>
-void ExpectExplained(const char* set, const std::vector<Pairs::Pair<Shape>>& pairs) {
+// The shape of a pair's member: itself, or the shape that a turned rectangle or a crate holds.
+template <typename Shape> const Shape& ShapeOf(const Shape& shape) {
+    return shape;
+}
+const Col2D::OrientedRect& ShapeOf(const Pairs::TiltRect& rect) {
+    return rect.Shape;
+}
+const Col3D::OrientedBox& ShapeOf(const Pairs::Crate& crate) {
+    return crate.Shape;
+}
+
+template <typename Member>
+void ExpectExplained(const char* set, const std::vector<Pairs::Pair<Member>>& pairs) {
     ASSERT_FALSE(pairs.empty()) << set;
     for (size_t n = 0; n < pairs.size(); ++n) {
-        ASSERT_EQ(ExplanationCheck::Mismatch(pairs[n].First, pairs[n].Second), "")
+        ASSERT_EQ(ExplanationCheck::Mismatch(ShapeOf(pairs[n].First), ShapeOf(pairs[n].Second)), "")
             << set << ", pair " << n;
     }
 }
@@ -33,8 +44,8 @@ TEST(ExplanationsOnTheBenchmarkPairs, AxisRects) {
 }
 
 TEST(ExplanationsOnTheBenchmarkPairs, OrientedRects) {
-    ExpectExplained("scene", Pairs::Shapes(Pairs::SceneTiltRects(SceneSeed)));
-    ExpectExplained("near", Pairs::Shapes(Pairs::NearTiltRects(NearSeed)));
+    ExpectExplained("scene", Pairs::SceneTiltRects(SceneSeed));
+    ExpectExplained("near", Pairs::NearTiltRects(NearSeed));
 }
 
 TEST(ExplanationsOnTheBenchmarkPairs, Spheres) {
@@ -43,8 +54,8 @@ TEST(ExplanationsOnTheBenchmarkPairs, Spheres) {
 }
 
 TEST(ExplanationsOnTheBenchmarkPairs, OrientedBoxes) {
-    ExpectExplained("scene", Pairs::Shapes(Pairs::SceneCrates(SceneSeed)));
-    ExpectExplained("near", Pairs::Shapes(Pairs::NearCrates(NearSeed)));
+    ExpectExplained("scene", Pairs::SceneCrates(SceneSeed));
+    ExpectExplained("near", Pairs::NearCrates(NearSeed));
 }
 
 } // namespace
