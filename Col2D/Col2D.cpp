@@ -3,7 +3,6 @@
 #include "DMath/Tolerance.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace Col2D {
 
@@ -12,13 +11,6 @@ using DMath::Vec2Add;
 using DMath::Vec2Make;
 
 namespace {
-
-// The browser layer reads the explanations straight from memory: they stay plain records.
-template <typename Record>
-constexpr bool PlainRecord = (std::is_standard_layout_v<Record> &&
-                              std::is_trivially_copyable_v<Record>);
-static_assert(PlainRecord<CirclesExplanation> && PlainRecord<AxisRectsExplanation> &&
-              PlainRecord<OrientedRectsExplanation>);
 
 struct Line {
     float nx;

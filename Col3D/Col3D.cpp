@@ -3,7 +3,6 @@
 #include "DMath/Tolerance.h"
 
 #include <cstddef>
-#include <type_traits>
 
 namespace Col3D {
 
@@ -12,12 +11,6 @@ using DMath::Vec3Add;
 using DMath::Vec3Scale;
 
 namespace {
-
-// The browser layer reads the explanations straight from memory: they stay plain records.
-template <typename Record>
-constexpr bool PlainRecord = (std::is_standard_layout_v<Record> &&
-                              std::is_trivially_copyable_v<Record>);
-static_assert(PlainRecord<SpheresExplanation> && PlainRecord<OrientedBoxesExplanation>);
 
 // Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
 struct Sides {

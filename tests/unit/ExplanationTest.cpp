@@ -6,12 +6,23 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
 
 using Pairs::NearSeed;
 using Pairs::SceneSeed;
+
+// The browser layer reads the explanations straight from memory: they stay plain records of a
+// fixed size.
+template <typename Record>
+constexpr bool PlainRecord = (std::is_standard_layout_v<Record> &&
+                              std::is_trivially_copyable_v<Record>);
+static_assert(PlainRecord<Col2D::CirclesExplanation> && PlainRecord<Col2D::AxisRectsExplanation> &&
+              PlainRecord<Col2D::OrientedRectsExplanation> &&
+              PlainRecord<Col3D::SpheresExplanation> &&
+              PlainRecord<Col3D::OrientedBoxesExplanation>);
 
 // The shape of a pair's member: itself, or the shape that a turned rectangle or a crate holds.
 template <typename Shape> const Shape& ShapeOf(const Shape& shape) {
