@@ -1,16 +1,16 @@
 #include "Col2D/Col2D.h"
 
+#include "DMath/Tolerance.h"
+
 #include <cmath>
 
 namespace Col2D {
 
+using DMath::FloatSideTolerance;
 using DMath::Vec2Add;
 using DMath::Vec2Make;
 
 namespace {
-
-// A corner counts on one side of a line only when it lies farther from it than this.
-constexpr double Tolerance = 0.0001;
 
 struct Line {
     float nx;
@@ -47,19 +47,14 @@ struct Sides {
     bool Below;
 };
 
-// No float lies between the tolerance and the float nearest it, which is just below it: a float
-// distance is beyond the tolerance exactly when it is beyond that float.
-constexpr float FloatTolerance = static_cast<float>(Tolerance);
-static_assert(FloatTolerance < Tolerance);
-
 // All four corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Line& line, const OrientedRect& rect) {
     int above = 0;
     int below = 0;
     for (const Vec2& corner : rect.Corners) {
         const float t = Distance(line, corner);
-        above |= static_cast<int>(t > FloatTolerance);
-        below |= static_cast<int>(t < -FloatTolerance);
+        above |= static_cast<int>(t > FloatSideTolerance);
+        below |= static_cast<int>(t < -FloatSideTolerance);
     }
     return {above != 0, below != 0};
 }
@@ -110,9 +105,24 @@ bool CirclesCollide(const Circle& c1, const Circle& c2) {
     return distance < radii;
 }
 
+CirclesExplanation ExplainCirclesCollide(const Circle& c1, const Circle& c2) {
+    const double distance = DMath::Vec2Distance(c1.Centre, c2.Centre);
+    const double radii = static_cast<double>(c1.Radius) + c2.Radius;
+    return {distance, radii, distance < radii};
+}
+
 bool AxisRectsCollide(const AxisRect& a, const AxisRect& b) {
     return DMath::IntervalsOverlap(a.Min.x, a.Max.x, b.Min.x, b.Max.x) &&
            DMath::IntervalsOverlap(a.Min.y, a.Max.y, b.Min.y, b.Max.y);
+}
+
+AxisRectsExplanation ExplainAxisRectsCollide(const AxisRect& a, const AxisRect& b) {
+    const auto extents = [](float min1, float max1, float min2, float max2) {
+        return AxisExtents{min1, max1, min2, max2, DMath::IntervalsOverlap(min1, max1, min2, max2)};
+    };
+    const AxisExtents x = extents(a.Min.x, a.Max.x, b.Min.x, b.Max.x);
+    const AxisExtents y = extents(a.Min.y, a.Max.y, b.Min.y, b.Max.y);
+    return {x, y, x.Overlap, x.Overlap && y.Overlap};
 }
 
 void EdgeLine(Vec2 A, Vec2 B, float& nx, float& ny, float& d) {
@@ -153,6 +163,28 @@ bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second)
         }
     }
     return true;
+}
+
+OrientedRectsExplanation ExplainOrientedRectsCollide(const OrientedRect& first,
+                                                     const OrientedRect& second) {
+    // Every line in the order of the edge-line test, through the public functions themselves.
+    OrientedRectsExplanation explanation{};
+    explanation.FirstSeparating = -1;
+    for (int k = 0; k < 8; ++k) {
+        const Vec2* corners = (k < 4 ? first : second).Corners;
+        const Vec2 A = corners[k % 4];
+        const Vec2 B = corners[(k % 4 + 1) % 4];
+        EdgeLineSides& edge = explanation.Edges[k];
+        EdgeLine(A, B, edge.Normal.x, edge.Normal.y, edge.D);
+        edge.FirstSide = ClassifyRect(A, B, first);
+        edge.SecondSide = ClassifyRect(A, B, second);
+        edge.Separates = edge.FirstSide * edge.SecondSide < 0;
+        if (edge.Separates && explanation.FirstSeparating < 0) {
+            explanation.FirstSeparating = k;
+        }
+    }
+    explanation.Collide = explanation.FirstSeparating < 0;
+    return explanation;
 }
 
 void MakeOrientedRect(Vec2 centre, float angle, float width, float height, OrientedRect& rect) {

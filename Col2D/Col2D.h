@@ -1,6 +1,8 @@
 // Planar collision: circles, axis-aligned rectangles and oriented rectangles.
 //
-// Overlap is strict: shapes that only touch never collide. Every test is symmetric.
+// Overlap is strict: shapes that only touch never collide. Every test is symmetric. Beside each
+// test an Explain function gives its reasoning as a plain record of fixed size, for pages that
+// show it; slower than the test, and the same answer.
 #pragma once
 
 #include "DMath/DMath.h"
@@ -19,6 +21,15 @@ struct Circle {
 // Whether the circles overlap: their centres lie closer than the sum of their radii.
 bool CirclesCollide(const Circle& c1, const Circle& c2);
 
+// The two figures that CirclesCollide compares, and its answer.
+struct CirclesExplanation {
+    double Distance;  // Vec2Distance of the centres
+    double RadiusSum; // the sum of the radii, in double precision: never rounded to 32 bits
+    bool Collide;     // Distance < RadiusSum, the answer of CirclesCollide
+};
+// Why CirclesCollide(c1, c2) answers as it does.
+CirclesExplanation ExplainCirclesCollide(const Circle& c1, const Circle& c2);
+
 // Min is the corner with the smaller x and y, Max the one with the larger.
 struct AxisRect {
     Vec2 Min;
@@ -27,6 +38,26 @@ struct AxisRect {
 
 // Whether the rectangles overlap on both axes.
 bool AxisRectsCollide(const AxisRect& a, const AxisRect& b);
+
+// The extents of two rectangles on one axis, [Min1, Max1] of the first and [Min2, Max2] of the
+// second, and whether they overlap.
+struct AxisExtents {
+    float Min1;
+    float Max1;
+    float Min2;
+    float Max2;
+    bool Overlap; // IntervalsOverlap of the two: strict, and identical extents of length overlap
+};
+// What AxisRectsCollide finds on each axis, and its answer. The test looks at the y extents only
+// when the x extents overlap; Y holds them either way.
+struct AxisRectsExplanation {
+    AxisExtents X;
+    AxisExtents Y;
+    bool YTested; // whether the test compares the y extents: exactly when X overlaps
+    bool Collide; // X.Overlap and Y.Overlap, the answer of AxisRectsCollide
+};
+// Why AxisRectsCollide(a, b) answers as it does.
+AxisRectsExplanation ExplainAxisRectsCollide(const AxisRect& a, const AxisRect& b);
 
 // Edge i runs from corner i to corner (i + 1) mod 4; the outline must be convex.
 struct OrientedRect {
@@ -43,6 +74,27 @@ float EdgeLineDistance(Vec2 P, Vec2 A, Vec2 B);
 int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect);
 // Whether the rectangles overlap: no edge line of either has them on opposite sides.
 bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second);
+
+// One edge line of OrientedRectsCollide and the sides of the two rectangles against it.
+struct EdgeLineSides {
+    Vec2 Normal;        // nx and ny of EdgeLine
+    float D;            // d of EdgeLine
+    int32_t FirstSide;  // ClassifyRect of the first rectangle against the line
+    int32_t SecondSide; // ClassifyRect of the second
+    bool Separates;     // the codes' product is negative: one +1, the other -1
+};
+// Every edge line of the edge-line test in the order that defines it, and its answer. (The test
+// itself tries the likeliest line first and stops at one that separates: the same answer.)
+struct OrientedRectsExplanation {
+    // Edges[k]: edge k of the first rectangle for k = 0 to 3, edge k - 4 of the second for
+    // k = 4 to 7.
+    EdgeLineSides Edges[8];
+    int32_t FirstSeparating; // the index in Edges of the first line that separates, or -1
+    bool Collide;            // no line separates, the answer of OrientedRectsCollide
+};
+// Why OrientedRectsCollide(first, second) answers as it does.
+OrientedRectsExplanation ExplainOrientedRectsCollide(const OrientedRect& first,
+                                                     const OrientedRect& second);
 
 // The width by height rectangle about centre, turned by angle radians; it lies on the positive
 // side of each of its own edge lines.

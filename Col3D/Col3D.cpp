@@ -1,16 +1,16 @@
 #include "Col3D/Col3D.h"
 
+#include "DMath/Tolerance.h"
+
 #include <cstddef>
 
 namespace Col3D {
 
+using DMath::FloatSideTolerance;
 using DMath::Vec3Add;
 using DMath::Vec3Scale;
 
 namespace {
-
-// A corner counts on one side of a plane only when it lies farther from it than this.
-constexpr double Tolerance = 0.0001;
 
 // Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
 struct Sides {
@@ -18,19 +18,14 @@ struct Sides {
     bool Behind;
 };
 
-// No float lies between the tolerance and the float nearest it, which is just below it: a float
-// distance is beyond the tolerance exactly when it is beyond that float.
-constexpr float FloatTolerance = static_cast<float>(Tolerance);
-static_assert(FloatTolerance < Tolerance);
-
 // All eight corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Plane& plane, const OrientedBox& box) {
     int inFront = 0;
     int behind = 0;
     for (const Vec3& corner : box.Corners) {
         const float t = PlaneDistance(corner, plane);
-        inFront |= static_cast<int>(t > FloatTolerance);
-        behind |= static_cast<int>(t < -FloatTolerance);
+        inFront |= static_cast<int>(t > FloatSideTolerance);
+        behind |= static_cast<int>(t < -FloatSideTolerance);
     }
     return {inFront != 0, behind != 0};
 }
@@ -72,6 +67,12 @@ bool SpheresCollide(const Sphere& first, const Sphere& second) {
     return distance < radii;
 }
 
+SpheresExplanation ExplainSpheresCollide(const Sphere& first, const Sphere& second) {
+    const float distance = DMath::Vec3Distance(first.Centre, second.Centre);
+    const double radii = static_cast<double>(first.Radius) + second.Radius;
+    return {distance, radii, distance < radii};
+}
+
 float PlaneDistance(Vec3 point, const Plane& plane) {
     // Vec3Dot written out, so that the corner loops keep it in registers: the same float, bit
     // for bit.
@@ -108,6 +109,27 @@ bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
         }
     }
     return true;
+}
+
+OrientedBoxesExplanation ExplainOrientedBoxesCollide(const OrientedBox& first,
+                                                     const OrientedBox& second) {
+    // Every plane in the order of the face-plane test, through the public functions themselves.
+    OrientedBoxesExplanation explanation{};
+    explanation.FirstSeparating = -1;
+    for (int k = 0; k < 12; ++k) {
+        const Plane& face = (k < 6 ? first : second).Planes[k % 6];
+        FacePlaneSides& plane = explanation.Planes[k];
+        plane.Normal = face.Normal;
+        plane.D = face.D;
+        plane.FirstSide = ClassifyBox(face, first);
+        plane.SecondSide = ClassifyBox(face, second);
+        plane.Separates = plane.FirstSide * plane.SecondSide < 0;
+        if (plane.Separates && explanation.FirstSeparating < 0) {
+            explanation.FirstSeparating = k;
+        }
+    }
+    explanation.Collide = explanation.FirstSeparating < 0;
+    return explanation;
 }
 
 void MakePlane(Vec3 point, Vec3 normal, Plane& plane) {

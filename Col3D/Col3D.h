@@ -1,6 +1,8 @@
 // Spatial collision: spheres and oriented boxes.
 //
-// Overlap is strict: shapes that only touch never collide. Every test is symmetric.
+// Overlap is strict: shapes that only touch never collide. Every test is symmetric. Beside each
+// test an Explain function gives its reasoning as a plain record of fixed size, for pages that
+// show it; slower than the test, and the same answer.
 #pragma once
 
 #include "DMath/DMath.h"
@@ -18,6 +20,15 @@ struct Sphere {
 
 // Whether the spheres overlap: their centres lie closer than the sum of their radii.
 bool SpheresCollide(const Sphere& first, const Sphere& second);
+
+// The two figures that SpheresCollide compares, and its answer.
+struct SpheresExplanation {
+    float Distance;   // Vec3Distance of the centres, a 32-bit float
+    double RadiusSum; // the sum of the radii, in double precision: never rounded to 32 bits
+    bool Collide;     // Distance < RadiusSum, the answer of SpheresCollide
+};
+// Why SpheresCollide(first, second) answers as it does.
+SpheresExplanation ExplainSpheresCollide(const Sphere& first, const Sphere& second);
 
 // The points p with Vec3Dot(Normal, p) + D = 0; in front is where Normal points.
 struct Plane {
@@ -40,6 +51,27 @@ int32_t ClassifyBox(const Plane& plane, const OrientedBox& box);
 // Whether the boxes overlap: no face plane of either has one box in front and the other not.
 // Boxes that only an edge-against-edge direction would separate are reported as overlapping.
 bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second);
+
+// One face plane of OrientedBoxesCollide and the sides of the two boxes against it.
+struct FacePlaneSides {
+    Vec3 Normal;        // the plane's Normal, as its box holds it
+    float D;            // the plane's D
+    int32_t FirstSide;  // ClassifyBox of the first box against the plane
+    int32_t SecondSide; // ClassifyBox of the second
+    bool Separates;     // the codes' product is negative: one +1, the other -1
+};
+// Every face plane of the face-plane test in the order that defines it, and its answer. (The
+// test itself tries the likeliest plane first and stops at one that separates: the same answer.)
+struct OrientedBoxesExplanation {
+    // Planes[k]: plane k of the first box for k = 0 to 5, plane k - 6 of the second for
+    // k = 6 to 11.
+    FacePlaneSides Planes[12];
+    int32_t FirstSeparating; // the index in Planes of the first plane that separates, or -1
+    bool Collide;            // no plane separates, the answer of OrientedBoxesCollide
+};
+// Why OrientedBoxesCollide(first, second) answers as it does.
+OrientedBoxesExplanation ExplainOrientedBoxesCollide(const OrientedBox& first,
+                                                     const OrientedBox& second);
 
 // The plane through point with the given normal, kept as it is (not normalised).
 void MakePlane(Vec3 point, Vec3 normal, Plane& plane);

@@ -1,9 +1,9 @@
 // Per pair: each collide test beside its peers on the same fixed seeded pairs, and on how many
 // pairs each peer gives our answer.
 #include "bench/Exact.h"
-#include "bench/Pairs.h"
 #include "bench/Peers.h"
 #include "bench/Report.h"
+#include "tests/support/Pairs.h"
 
 #include <array>
 #include <cstdio>
@@ -13,9 +13,6 @@
 namespace {
 
 using Pairs::Pair;
-
-constexpr uint64_t SceneSeed = 20240601;
-constexpr uint64_t NearSeed = 20240602;
 
 struct PeerRow {
     std::string Peer;
@@ -192,16 +189,16 @@ std::string Where(const std::array<int, Exact::PlaceCount>& counts) {
 }
 
 void Register() {
-    RegisterCircles("scene", Pairs::SceneCircles(SceneSeed));
-    RegisterCircles("near", Pairs::NearCircles(NearSeed));
-    RegisterAxisRects("scene", Pairs::SceneAxisRects(SceneSeed));
-    RegisterAxisRects("near", Pairs::NearAxisRects(NearSeed));
-    RegisterOrientedRects("scene", Pairs::SceneTiltRects(SceneSeed));
-    RegisterOrientedRects("near", Pairs::NearTiltRects(NearSeed));
-    RegisterSpheres("scene", Pairs::SceneSpheres(SceneSeed));
-    RegisterSpheres("near", Pairs::NearSpheres(NearSeed));
-    RegisterOrientedBoxes("scene", Pairs::SceneCrates(SceneSeed));
-    RegisterOrientedBoxes("near", Pairs::NearCrates(NearSeed));
+    RegisterCircles("scene", Pairs::SceneCircles(Pairs::SceneSeed));
+    RegisterCircles("near", Pairs::NearCircles(Pairs::NearSeed));
+    RegisterAxisRects("scene", Pairs::SceneAxisRects(Pairs::SceneSeed));
+    RegisterAxisRects("near", Pairs::NearAxisRects(Pairs::NearSeed));
+    RegisterOrientedRects("scene", Pairs::SceneTiltRects(Pairs::SceneSeed));
+    RegisterOrientedRects("near", Pairs::NearTiltRects(Pairs::NearSeed));
+    RegisterSpheres("scene", Pairs::SceneSpheres(Pairs::SceneSeed));
+    RegisterSpheres("near", Pairs::NearSpheres(Pairs::NearSeed));
+    RegisterOrientedBoxes("scene", Pairs::SceneCrates(Pairs::SceneSeed));
+    RegisterOrientedBoxes("near", Pairs::NearCrates(Pairs::NearSeed));
 }
 
 double Ratio(const std::string& test, const std::string& set, const std::string& peer) {

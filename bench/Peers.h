@@ -3,7 +3,7 @@
 // and interval tests as the floor of what a pair can cost.
 #pragma once
 
-#include "bench/Pairs.h"
+#include "tests/support/Pairs.h"
 
 #include <box2d/box2d.h>
 #include <fcl/math/bv/OBB.h>

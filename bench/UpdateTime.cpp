@@ -16,7 +16,7 @@ namespace {
 constexpr uint64_t Seed = 20240603;
 constexpr int SettleFrames = 600; // the balls need about 560 frames to fall to the floor
 constexpr int FramesPerRun = 1000;
-constexpr int Runs = 15;
+constexpr int Runs = 15; // odd, so that one run is the median
 
 int32_t Frame = 0;
 
@@ -27,8 +27,8 @@ void NextFrame(const Host::Scene& scene) {
     scene.UpdateShapes();
 }
 
-// The mean time of one UpdateShapes in the fastest of the runs, in microseconds: other work on
-// the machine can only slow a run down.
+// The mean time of one UpdateShapes in the median run, in microseconds: a run slowed by other
+// work on the machine, or one that happened to be quick, moves it less than the fastest run.
 double MicrosecondsPerUpdate(const ProgramScenes::ProgramScene& program) {
     FakeHost::Reset(Seed);
     Frame = 0;
@@ -47,7 +47,9 @@ double MicrosecondsPerUpdate(const ProgramScenes::ProgramScene& program) {
         runs.push_back(elapsed.count() / FramesPerRun);
     }
     program.Scene.FreeShapes();
-    return *std::min_element(runs.begin(), runs.end());
+    const auto middle = runs.begin() + Runs / 2;
+    std::nth_element(runs.begin(), middle, runs.end());
+    return *middle;
 }
 
 } // namespace

@@ -21,7 +21,7 @@ std::vector<OrientedBoxItem> Shapes;
 namespace {
 
 // The solid hull of the box: a triangle through every three corners i < j < k.
-void DrawOrientedBox(OrientedBox box) {
+void DrawOrientedBox(const OrientedBox& box) {
     glBegin(GL_TRIANGLES);
     for (int i = 0; i < 8; ++i) {
         for (int j = i + 1; j < 8; ++j) {
@@ -37,11 +37,8 @@ void DrawOrientedBox(OrientedBox box) {
 
 } // namespace
 
-bool ItemsCollide(OrientedBoxItem a, OrientedBoxItem b) {
-    // Copies: a reference into a packed item may be misaligned.
-    const OrientedBox first = a.Shape;
-    const OrientedBox second = b.Shape;
-    return Col3D::OrientedBoxesCollide(first, second);
+bool ItemsCollide(const OrientedBoxItem& a, const OrientedBoxItem& b) {
+    return Col3D::OrientedBoxesCollide(a.Shape, b.Shape);
 }
 
 void CreateShapes(int32_t count) {
@@ -57,9 +54,7 @@ void CreateShapes(int32_t count) {
         const Vec3 axis2 = Vec3Make(0, 0, 1);
         const Vec3 centre =
             Vec3Make(static_cast<float>((rx - 0.5) * 6), 3, static_cast<float>((rz - 0.5) * 6));
-        OrientedBox box; // built aside, then copied into the packed item
-        Col3D::MakeOrientedBox(centre, axis1, axis2, s1, s2, s3, box);
-        Shapes[i].Shape = box;
+        Col3D::MakeOrientedBox(centre, axis1, axis2, s1, s2, s3, Shapes[i].Shape);
         Shapes[i].Colour = DMath::IndexColour(i);
     }
 }

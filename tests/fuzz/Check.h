@@ -4,12 +4,14 @@
 
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
+#include "tests/support/ExplanationCheck.h"
 
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace Fuzz {
 
@@ -64,6 +66,14 @@ inline bool Same(const Col3D::OrientedBox& a, const Col3D::OrientedBox& b) {
         }
     }
     return true;
+}
+
+// The explanation of the pair's test agrees with the test and the public functions.
+template <typename Shape> void RequireExplained(const Shape& a, const Shape& b) {
+    const std::string mismatch = ExplanationCheck::Mismatch(a, b);
+    if (!mismatch.empty()) {
+        Require(false, ("the explanation agrees with its test: " + mismatch).c_str());
+    }
 }
 
 inline bool IsSideCode(int32_t code) {

@@ -1,5 +1,6 @@
 // AxisRectsCollide: the plain form's answer on every input, symmetric, a rectangle against its
-// own copy, neighbours that share an edge or a corner, and the overlap of the interiors.
+// own copy, neighbours that share an edge or a corner, and the overlap of the interiors; its
+// explanation agrees with it on any pair and on the neighbours.
 #include "Check.h"
 #include "FuzzInput.h"
 #include "tests/support/Plain.h"
@@ -40,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool hit = AxisRectsCollide(a, b);
     Require(hit == Plain::AxisRectsCollide(a, b), "AxisRectsCollide as written");
     Require(hit == AxisRectsCollide(b, a), "AxisRectsCollide is symmetric");
+    Fuzz::RequireExplained(a, b);
     Require(AxisRectsCollide(a, a) == HasArea(a),
             "a rectangle collides with its copy exactly when it has an area");
 
@@ -69,6 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!HasNaN(neighbour)) {
         Require(!AxisRectsCollide(first, neighbour), "rectangles sharing an edge do not collide");
         Require(!AxisRectsCollide(neighbour, first), "rectangles sharing an edge do not collide");
+        Fuzz::RequireExplained(first, neighbour);
     }
     return 0;
 }

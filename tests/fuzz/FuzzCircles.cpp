@@ -1,5 +1,6 @@
 // CirclesCollide: the plain form's answer on every input, symmetric, a circle against its own
-// copy, and circles built to touch exactly (or to overlap by the smallest step).
+// copy, and circles built to touch exactly (or to overlap by the smallest step); its
+// explanation agrees with it on each of these pairs.
 #include "Check.h"
 #include "FuzzInput.h"
 #include "tests/support/Plain.h"
@@ -17,6 +18,7 @@ void CheckAnyPair(Fuzz::Input& in) {
     const bool hit = CirclesCollide(c1, c2);
     Require(hit == Plain::CirclesCollide(c1, c2), "CirclesCollide as written");
     Require(hit == CirclesCollide(c2, c1), "CirclesCollide is symmetric");
+    Fuzz::RequireExplained(c1, c2);
     if (Fuzz::Finite(c1.Centre) && c1.Radius > 0) {
         Require(CirclesCollide(c1, c1), "a circle of positive radius collides with its copy");
     }
@@ -44,6 +46,8 @@ void CheckTouchingPair(Fuzz::Input& in) {
     const Circle overlapping{other, std::nextafter(r2, 1e30f)};
     Require(CirclesCollide(first, overlapping), "circles a step past touching collide");
     Require(CirclesCollide(overlapping, first), "circles a step past touching collide");
+    Fuzz::RequireExplained(first, touching);
+    Fuzz::RequireExplained(overlapping, first);
 }
 
 } // namespace

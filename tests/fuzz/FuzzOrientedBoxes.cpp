@@ -1,7 +1,8 @@
 // The face-plane test of oriented boxes and their builders: the plain form's answers on every
 // input, side codes, symmetry, a box against its own copy; and, for boxes of the scene's sizes
 // built along any perpendicular axes, their own faces, a neighbour that touches a face, an
-// edge or a corner, and a smaller box about the same centre.
+// edge or a corner, and a smaller box about the same centre. The explanation agrees with the
+// test on each of these pairs.
 #include "Check.h"
 #include "FuzzInput.h"
 #include "tests/support/Plain.h"
@@ -30,6 +31,7 @@ void CheckAnyBoxes(Fuzz::Input& in) {
     const bool hit = OrientedBoxesCollide(b1, b2);
     Require(hit == Plain::OrientedBoxesCollide(b1, b2), "OrientedBoxesCollide as written");
     Require(hit == OrientedBoxesCollide(b2, b1), "OrientedBoxesCollide is symmetric");
+    Fuzz::RequireExplained(b1, b2);
     Require(OrientedBoxesCollide(b1, b1), "a box collides with its copy");
 }
 
@@ -124,6 +126,7 @@ void CheckSceneBoxes(Fuzz::Input& in) {
     const OrientedBox neighbour = Build(next);
     Require(!OrientedBoxesCollide(box, neighbour), "touching boxes do not collide");
     Require(!OrientedBoxesCollide(neighbour, box), "touching boxes do not collide");
+    Fuzz::RequireExplained(box, neighbour);
 
     Frame smaller = f;
     const float shrink = in.Between(0.1f, 1);
@@ -133,6 +136,7 @@ void CheckSceneBoxes(Fuzz::Input& in) {
     const OrientedBox inner = Build(smaller);
     Require(OrientedBoxesCollide(box, inner), "a box collides with a smaller one inside it");
     Require(OrientedBoxesCollide(inner, box), "a box collides with a smaller one inside it");
+    Fuzz::RequireExplained(inner, box);
 }
 
 } // namespace

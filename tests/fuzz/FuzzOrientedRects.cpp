@@ -1,7 +1,8 @@
 // The edge-line test of oriented rectangles and their builder: the plain form's answers on
 // every input, side codes, symmetry, a rectangle against its own copy; and, for rectangles of
 // the scenes' sizes built at any angle, their own edges, a mirrored neighbour that shares an
-// edge, and a smaller one about the same centre.
+// edge, and a smaller one about the same centre. The explanation agrees with the test on each
+// of these pairs.
 #include "Check.h"
 #include "FuzzInput.h"
 #include "tests/support/Plain.h"
@@ -39,6 +40,7 @@ void CheckAnyRects(Fuzz::Input& in) {
     const bool hit = OrientedRectsCollide(r1, r2);
     Require(hit == Plain::OrientedRectsCollide(r1, r2), "OrientedRectsCollide as written");
     Require(hit == OrientedRectsCollide(r2, r1), "OrientedRectsCollide is symmetric");
+    Fuzz::RequireExplained(r1, r2);
     Require(OrientedRectsCollide(r1, r1), "a rectangle collides with its copy");
 }
 
@@ -82,6 +84,7 @@ void CheckSceneRects(Fuzz::Input& in) {
     const OrientedRect neighbour = MirrorAcrossEdge(rect, in.Byte() % 4);
     Require(!OrientedRectsCollide(rect, neighbour), "rectangles sharing an edge do not collide");
     Require(!OrientedRectsCollide(neighbour, rect), "rectangles sharing an edge do not collide");
+    Fuzz::RequireExplained(rect, neighbour);
 
     // Each has its centre well inside the other, at any angle between them.
     const float shrink = in.Between(0.1f, 1);
@@ -89,6 +92,7 @@ void CheckSceneRects(Fuzz::Input& in) {
     MakeOrientedRect(centre, in.Between(-8, 8), width * shrink, height * shrink, smaller);
     Require(OrientedRectsCollide(rect, smaller), "rectangles about one centre collide");
     Require(OrientedRectsCollide(smaller, rect), "rectangles about one centre collide");
+    Fuzz::RequireExplained(smaller, rect);
 }
 
 } // namespace

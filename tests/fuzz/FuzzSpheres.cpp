@@ -1,5 +1,6 @@
 // SpheresCollide: the plain form's answer on every input, symmetric, a sphere against its own
-// copy, and spheres built to touch exactly (or to overlap by the smallest step).
+// copy, and spheres built to touch exactly (or to overlap by the smallest step); its
+// explanation agrees with it on each of these pairs.
 #include "Check.h"
 #include "FuzzInput.h"
 #include "tests/support/Plain.h"
@@ -17,6 +18,7 @@ void CheckAnyPair(Fuzz::Input& in) {
     const bool hit = SpheresCollide(s1, s2);
     Require(hit == Plain::SpheresCollide(s1, s2), "SpheresCollide as written");
     Require(hit == SpheresCollide(s2, s1), "SpheresCollide is symmetric");
+    Fuzz::RequireExplained(s1, s2);
     if (Fuzz::Finite(s1.Centre) && s1.Radius > 0) {
         Require(SpheresCollide(s1, s1), "a sphere of positive radius collides with its copy");
     }
@@ -48,6 +50,8 @@ void CheckTouchingPair(Fuzz::Input& in) {
     const Sphere overlapping{other, std::nextafter(r2, 1e30f)};
     Require(SpheresCollide(first, overlapping), "spheres a step past touching collide");
     Require(SpheresCollide(overlapping, first), "spheres a step past touching collide");
+    Fuzz::RequireExplained(first, touching);
+    Fuzz::RequireExplained(overlapping, first);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
+#include "DMath/Tolerance.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,7 +23,7 @@ using Col3D::Sphere;
 using DMath::Vec2;
 using DMath::Vec3;
 
-constexpr double Tolerance = 0.0001;
+using DMath::SideTolerance;
 
 // Planar vectors: doubles inside, one rounding to float per stored component.
 
@@ -211,10 +212,10 @@ inline int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect) {
     bool below = false;
     for (const Vec2& corner : rect.Corners) {
         const float t = Plain::EdgeLineDistance(corner, A, B);
-        if (t > Tolerance) {
+        if (t > SideTolerance) {
             above = true;
         }
-        if (t < -Tolerance) {
+        if (t < -SideTolerance) {
             below = true;
         }
     }
@@ -277,10 +278,10 @@ inline int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
     bool behind = false;
     for (const Vec3& corner : box.Corners) {
         const float t = Plain::PlaneDistance(corner, plane);
-        if (t > Tolerance) {
+        if (t > SideTolerance) {
             front = true;
         }
-        if (t < -Tolerance) {
+        if (t < -SideTolerance) {
             behind = true;
         }
     }

@@ -1,4 +1,5 @@
 #include "Col2D/Col2D.h"
+#include "tests/support/ExplanationCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,8 @@ TEST(Circles, OverlapIsStrict) {
     for (const Case& c : cases) {
         EXPECT_EQ(CirclesCollide(c.a, c.b), c.collide) << c.b.Centre.x << ", " << c.b.Centre.y;
         EXPECT_EQ(CirclesCollide(c.b, c.a), c.collide) << c.b.Centre.x << ", " << c.b.Centre.y;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.a, c.b), "") << c.b.Centre.x;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.b, c.a), "") << c.b.Centre.x;
     }
 }
 
@@ -55,6 +58,8 @@ TEST(AxisRects, OverlapIsStrict) {
     for (const Case& c : cases) {
         EXPECT_EQ(AxisRectsCollide(c.a, c.b), c.collide) << c.b.Min.x << ", " << c.b.Min.y;
         EXPECT_EQ(AxisRectsCollide(c.b, c.a), c.collide) << c.b.Min.x << ", " << c.b.Min.y;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.a, c.b), "") << c.b.Min.x << ", " << c.b.Min.y;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.b, c.a), "") << c.b.Min.x << ", " << c.b.Min.y;
     }
 }
 
@@ -122,7 +127,64 @@ TEST(OrientedRects, EdgeLineTest) {
     for (const Case& c : cases) {
         EXPECT_EQ(OrientedRectsCollide(c.a, c.b), c.collide) << c.name;
         EXPECT_EQ(OrientedRectsCollide(c.b, c.a), c.collide) << c.name << ", swapped";
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.a, c.b), "") << c.name;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.b, c.a), "") << c.name << ", swapped";
     }
+}
+
+TEST(Explanations, PlanarFigures) {
+    const CirclesExplanation touching = ExplainCirclesCollide({{0, 0}, 5}, {{6, 8}, 5.5f});
+    EXPECT_EQ(touching.Distance, 10);
+    EXPECT_EQ(touching.RadiusSum, 10.5);
+    EXPECT_TRUE(touching.Collide);
+
+    // Apart on x: the y extents overlap, but the test never looks at them.
+    const AxisRectsExplanation apart =
+        ExplainAxisRectsCollide({{0, 0}, {10, 10}}, {{20, 5}, {30, 15}});
+    EXPECT_EQ(apart.X.Min1, 0);
+    EXPECT_EQ(apart.X.Max1, 10);
+    EXPECT_EQ(apart.X.Min2, 20);
+    EXPECT_EQ(apart.X.Max2, 30);
+    EXPECT_FALSE(apart.X.Overlap);
+    EXPECT_TRUE(apart.Y.Overlap);
+    EXPECT_FALSE(apart.YTested);
+    EXPECT_FALSE(apart.Collide);
+
+    // The same x extent overlaps; the y extents decide.
+    const AxisRectsExplanation sameX =
+        ExplainAxisRectsCollide({{0, 0}, {10, 10}}, {{0, 5}, {10, 15}});
+    EXPECT_TRUE(sameX.X.Overlap);
+    EXPECT_TRUE(sameX.YTested);
+    EXPECT_EQ(sameX.Y.Min2, 5);
+    EXPECT_TRUE(sameX.Y.Overlap);
+    EXPECT_TRUE(sameX.Collide);
+}
+
+TEST(Explanations, EdgeLinesInTheTestsOrder) {
+    // Side by side on the line x = 110: edge 3 of the first, from (110, 95) to (110, 105), is the
+    // first to separate, and edge 1 of the second lies on the same line facing the other way.
+    const OrientedRectsExplanation sideBySide =
+        ExplainOrientedRectsCollide(Rect(100, 100, 0, 20, 10), Rect(120, 100, 0, 20, 10));
+    EXPECT_EQ(sideBySide.FirstSeparating, 3);
+    EXPECT_FALSE(sideBySide.Collide);
+    const EdgeLineSides& edge3 = sideBySide.Edges[3];
+    EXPECT_EQ(edge3.Normal.x, -1);
+    EXPECT_EQ(edge3.Normal.y, 0);
+    EXPECT_EQ(edge3.D, 110);
+    EXPECT_EQ(edge3.FirstSide, 1);
+    EXPECT_EQ(edge3.SecondSide, -1);
+    for (int k = 0; k < 8; ++k) {
+        EXPECT_EQ(sideBySide.Edges[k].Separates, k == 3 || k == 5) << "edge line " << k;
+    }
+
+    // A plus sign: each rectangle straddles the other's long edge lines, and none separates.
+    const float quarter = std::numbers::pi_v<float> / 2;
+    const OrientedRectsExplanation plus =
+        ExplainOrientedRectsCollide(Rect(200, 200, 0, 100, 4), Rect(200, 200, quarter, 100, 4));
+    EXPECT_EQ(plus.Edges[0].FirstSide, 1);
+    EXPECT_EQ(plus.Edges[0].SecondSide, 0);
+    EXPECT_EQ(plus.FirstSeparating, -1);
+    EXPECT_TRUE(plus.Collide);
 }
 
 TEST(OrientedRects, MadeRectsLieOnThePositiveSideOfTheirEdges) {

@@ -1,4 +1,5 @@
 #include "Col3D/Col3D.h"
+#include "tests/support/ExplanationCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,8 @@ TEST(Spheres, OverlapIsStrict) {
     for (const Case& c : cases) {
         EXPECT_EQ(SpheresCollide(c.a, c.b), c.collide) << c.b.Centre.x;
         EXPECT_EQ(SpheresCollide(c.b, c.a), c.collide) << c.b.Centre.x;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.a, c.b), "") << c.b.Centre.x;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.b, c.a), "") << c.b.Centre.x;
     }
 }
 
@@ -95,7 +98,38 @@ TEST(Boxes, FacePlaneTest) {
     for (const Case& c : cases) {
         EXPECT_EQ(OrientedBoxesCollide(c.a, c.b), c.collide) << c.name;
         EXPECT_EQ(OrientedBoxesCollide(c.b, c.a), c.collide) << c.name << ", swapped";
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.a, c.b), "") << c.name;
+        EXPECT_EQ(ExplanationCheck::Mismatch(c.b, c.a), "") << c.name << ", swapped";
     }
+}
+
+TEST(Explanations, SpatialFigures) {
+    // The distance is the 32-bit Vec3Distance, the sum stays in double precision.
+    const SpheresExplanation touching = ExplainSpheresCollide({{0, 0, 0}, 1}, {{2, 0, 0}, 1});
+    EXPECT_EQ(touching.Distance, 2.0f);
+    EXPECT_EQ(touching.RadiusSum, 2.0);
+    EXPECT_FALSE(touching.Collide);
+    const SpheresExplanation fine = ExplainSpheresCollide({{0, 0, 0}, 0.1f}, {{0.3f, 0, 0}, 0.2f});
+    EXPECT_EQ(fine.Distance, 0.3f);
+    EXPECT_EQ(fine.RadiusSum, static_cast<double>(0.1f) + static_cast<double>(0.2f));
+
+    // Cubes touching at x = 0.5: plane 0 of the first (+x) is the first to separate, and plane 1
+    // of the second (-x) lies on the same plane facing the other way.
+    const OrientedBoxesExplanation faces = ExplainOrientedBoxesCollide(Cube(0), Cube(1));
+    EXPECT_EQ(faces.FirstSeparating, 0);
+    EXPECT_FALSE(faces.Collide);
+    EXPECT_EQ(faces.Planes[0].Normal.x, 1);
+    EXPECT_EQ(faces.Planes[0].D, -0.5f);
+    EXPECT_EQ(faces.Planes[0].FirstSide, -1);
+    EXPECT_EQ(faces.Planes[0].SecondSide, 1);
+    for (int k = 0; k < 12; ++k) {
+        EXPECT_EQ(faces.Planes[k].Separates, k == 0 || k == 7) << "plane " << k;
+    }
+
+    const OrientedBoxesExplanation overlapping = ExplainOrientedBoxesCollide(Cube(0), Cube(0.5f));
+    EXPECT_EQ(overlapping.Planes[0].SecondSide, 0);
+    EXPECT_EQ(overlapping.FirstSeparating, -1);
+    EXPECT_TRUE(overlapping.Collide);
 }
 
 void ExpectEqual(Vec3 a, Vec3 b, const char* what) {

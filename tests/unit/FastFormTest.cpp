@@ -24,27 +24,28 @@ using Col3D::OrientedBox;
 using DMath::Vec2;
 using DMath::Vec3;
 
-using Plain::Tolerance;
+using DMath::FloatSideTolerance;
+using DMath::SideTolerance;
 
 constexpr int Trials = 20000;
 
 // The fast forms compare float distances with the float nearest the tolerance, which lies just
 // below it; no float lies between the two, so every float falls on the same side of both.
 TEST(FastForms, FloatToleranceCutsWhereTheToleranceDoes) {
-    const auto nearest = static_cast<float>(Tolerance);
-    ASSERT_LT(nearest, Tolerance);
-    float t = nearest;
+    ASSERT_LT(FloatSideTolerance, SideTolerance);
+    ASSERT_GT(std::nextafter(FloatSideTolerance, 1.0f), SideTolerance);
+    float t = FloatSideTolerance;
     for (int step = 0; step < 1000; ++step) {
         t = std::nextafter(t, 0.0f);
     }
     for (int step = 0; step < 2000; ++step, t = std::nextafter(t, 1.0f)) {
-        EXPECT_EQ(t > Tolerance, t > nearest) << t;
-        EXPECT_EQ(-t < -Tolerance, -t < -nearest) << t;
+        EXPECT_EQ(t > SideTolerance, t > FloatSideTolerance) << t;
+        EXPECT_EQ(-t < -SideTolerance, -t < -FloatSideTolerance) << t;
     }
     for (const float special :
          {0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
-        EXPECT_EQ(special > Tolerance, special > nearest);
-        EXPECT_EQ(-special < -Tolerance, -special < -nearest);
+        EXPECT_EQ(special > SideTolerance, special > FloatSideTolerance);
+        EXPECT_EQ(-special < -SideTolerance, -special < -FloatSideTolerance);
     }
 }
 

@@ -1,5 +1,6 @@
-// Fixed seeded sets of shape pairs for the per-pair benchmarks: scene pairs, drawn as the scenes
-// draw their shapes, and near-touching pairs placed a hair's breadth either side of contact.
+// Fixed seeded sets of shape pairs for the per-pair benchmarks and the tests that run the same
+// pairs: scene pairs, drawn as the scenes draw their shapes, and near-touching pairs placed a
+// hair's breadth either side of contact.
 #pragma once
 
 #include "Col2D/Col2D.h"
@@ -9,6 +10,10 @@
 #include <vector>
 
 namespace Pairs {
+
+// The seeds of the sets that the benchmarks time.
+constexpr uint64_t SceneSeed = 20240601;
+constexpr uint64_t NearSeed = 20240602;
 
 // A small deterministic generator, the same on every machine and library.
 class Random {

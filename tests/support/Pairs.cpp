@@ -1,4 +1,4 @@
-#include "bench/Pairs.h"
+#include "tests/support/Pairs.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,6 +25,7 @@ template <typename Shape, typename Draw>
 std::vector<Pair<Shape>> OrderedPairs(uint64_t seed, int scenes, int32_t count, Draw draw) {
     Random random(seed);
     std::vector<Pair<Shape>> pairs;
+    pairs.reserve(static_cast<size_t>(scenes) * count * (count - 1));
     for (int scene = 0; scene < scenes; ++scene) {
         std::vector<Shape> shapes;
         shapes.reserve(static_cast<size_t>(count));
@@ -164,6 +165,7 @@ std::vector<Pair<TiltRect>> SceneTiltRects(uint64_t seed) {
 SpherePairs SceneSpheres(uint64_t seed) {
     Random random(seed);
     SpherePairs pairs;
+    pairs.reserve(static_cast<size_t>(BallScenes) * BallCount * (BallCount - 1) / 2);
     for (int scene = 0; scene < BallScenes; ++scene) {
         std::vector<Col3D::Sphere> balls;
         balls.reserve(BallCount);
@@ -186,6 +188,7 @@ std::vector<Pair<Crate>> SceneCrates(uint64_t seed) {
 CirclePairs NearCircles(uint64_t seed) {
     Random random(seed);
     CirclePairs pairs;
+    pairs.reserve(NearPairs);
     for (int n = 0; n < NearPairs; ++n) {
         const Col2D::Circle first = DrawCircle(random);
         Col2D::Circle second = DrawCircle(random);
@@ -210,6 +213,7 @@ CirclePairs NearCircles(uint64_t seed) {
 AxisRectPairs NearAxisRects(uint64_t seed) {
     Random random(seed);
     AxisRectPairs pairs;
+    pairs.reserve(NearPairs);
     for (int n = 0; n < NearPairs; ++n) {
         const Col2D::AxisRect first = DrawAxisRect(random);
         const Col2D::AxisRect drawn = DrawAxisRect(random);
@@ -239,6 +243,7 @@ AxisRectPairs NearAxisRects(uint64_t seed) {
 std::vector<Pair<TiltRect>> NearTiltRects(uint64_t seed) {
     Random random(seed);
     std::vector<Pair<TiltRect>> pairs;
+    pairs.reserve(NearPairs);
     for (int n = 0; n < NearPairs; ++n) {
         const TiltRect first = DrawTiltRect(random);
         const TiltRect drawn = DrawTiltRect(random);
@@ -279,6 +284,7 @@ std::vector<Pair<TiltRect>> NearTiltRects(uint64_t seed) {
 SpherePairs NearSpheres(uint64_t seed) {
     Random random(seed);
     SpherePairs pairs;
+    pairs.reserve(NearPairs);
     for (int n = 0; n < NearPairs; ++n) {
         const Col3D::Sphere first = DrawSphere(random);
         Col3D::Sphere second = DrawSphere(random);
@@ -299,6 +305,7 @@ SpherePairs NearSpheres(uint64_t seed) {
 std::vector<Pair<Crate>> NearCrates(uint64_t seed) {
     Random random(seed);
     std::vector<Pair<Crate>> pairs;
+    pairs.reserve(NearPairs);
     for (int n = 0; n < NearPairs; ++n) {
         const Crate first = DrawCrate(random);
         const CrateDraw drawn = DrawCrateShape(random);
