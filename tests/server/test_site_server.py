@@ -277,23 +277,27 @@ class SiteServerTest(unittest.TestCase):
         names = [self.files[i % len(self.files)] for i in range(requests)]
 
         def fetch(name):
+            asked = time.monotonic()
             answer = get(self.server.port, b"/" + str(name).encode())
-            return name, answer.status, answer.headers.get("content-length"), answer.body
+            waited = time.monotonic() - asked
+            return name, answer.status, answer.headers.get("content-length"), answer.body, waited
 
         start = time.monotonic()
         with concurrent.futures.ThreadPoolExecutor(clients) as pool:
             answers = list(pool.map(fetch, names, timeout=300))
         seconds = time.monotonic() - start
         self.assertEqual(len(answers), requests)
-        for name, status, length, body in answers:
+        for name, status, length, body, _ in answers:
             size, digest = expected[name]
             self.assertEqual((status, length, len(body)), (200, str(size), size), name)
             self.assertEqual(hashlib.sha256(body).hexdigest(), digest, name)
         self.assertServesTheGallery()
-        total = sum(len(body) for *_, body in answers)
+        total = sum(len(body) for *_, body, _ in answers)
+        slowest = max(waited for *_, waited in answers)
         print(
             f"\nload: {requests} requests from {clients} clients in {seconds:.2f} s, "
-            f"{requests / seconds:.0f} requests a second, {total / seconds / 1e6:.1f} MB/s"
+            f"{requests / seconds:.0f} requests a second, {total / seconds / 1e6:.1f} MB/s, "
+            f"the slowest answered in {slowest * 1000:.0f} ms"
         )
 
 
