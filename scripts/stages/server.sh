@@ -8,9 +8,9 @@ cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 
 install_missing python3
-log=build-server
-step "building the site" "$log/site.log" scripts/site.sh build
-site=$(tail -n 1 "$log/site.log")
-step "running the server tests" "$log/tests.log" \
+build=build-server
+step "building the site" "$build/site.log" scripts/site.sh build
+site=$(tail -n 1 "$build/site.log")
+step "running the server tests" "$build/tests.log" \
     env CLASH_SITE="$site" /usr/bin/python3 -m unittest discover -s tests/server -v
-grep -E '^Ran [0-9]+ tests|^load: ' "$log/tests.log"
+grep -E '^Ran [0-9]+ tests|^load: ' "$build/tests.log"
