@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
 
-install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" chromium
+install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3 chromium
 command -v npm >/dev/null || install_missing npm
 
 scripts/site.sh build >/dev/null

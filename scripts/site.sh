@@ -21,11 +21,11 @@ headless=true
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     headless=false
 fi
-# Chromium only for the screenshots of a run without a display.
+# Python serves the site; Chromium only takes the screenshots of a run without a display.
 if [ "$mode" = serve ] && $headless; then
-    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" chromium
+    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3 chromium
 else
-    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}"
+    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3
 fi
 
 # Emscripten's JavaScript optimizer finds Debian's acorn module only through NODE_PATH.
@@ -43,12 +43,16 @@ fi
 work="$(mktemp -d)"
 server=""
 stop() {
-    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap stop EXIT
 
-node scripts/lib/serve-site.js "$site" 8000 >"$work/address" &
+# Debian's Python, installed above, whatever python3 comes first on PATH.
+/usr/bin/python3 scripts/lib/serve-site.py "$site" 8000 >"$work/address" &
 server=$!
 for _ in $(seq 100); do
     [ -s "$work/address" ] && break

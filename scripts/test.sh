@@ -13,6 +13,7 @@ STAGES=(
     sanitize    # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
     windows     # the Windows build under Wine: unit tests, digests, programs end to end
     node        # the modules and scenes in WebAssembly under Node.js, against the digests
+    server      # the site's server under bad requests and load, and ./run web stopped by Ctrl-C
     browser     # the pages in headless Chromium, and their stills against the desktop's
     fuzz        # every fuzz target for 50 s under libFuzzer
     package     # the release files, as their users meet them

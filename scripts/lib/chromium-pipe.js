@@ -91,8 +91,17 @@ async function close(browser) {
         browser.kill();
         await ended;
     }
-    // The browser's helper processes may still be writing there for a moment after it ends.
-    fs.rmSync(browser.profile, { recursive: true, force: true, maxRetries: 10 });
+    // The browser's helper processes may still be writing there for a moment after it ends, and
+    // a file they add while the folder goes leaves it not empty: remove it again until it has gone.
+    for (let attempt = 1; ; attempt++) {
+        try {
+            fs.rmSync(browser.profile, { recursive: true, force: true });
+            return;
+        } catch (error) {
+            if (error.code !== "ENOTEMPTY" || attempt === 20) throw error;
+            await new Promise((done) => setTimeout(done, 250));
+        }
+    }
 }
 
 module.exports = { HeadlessFlags, launch, connect, close };

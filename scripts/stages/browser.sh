@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 
-install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" chromium
+install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" \
+    python3 chromium
 # Node.js may come from elsewhere than Debian with its own npm: Debian's would clash with it.
 command -v npm >/dev/null || install_missing npm
 

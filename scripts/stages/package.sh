@@ -3,8 +3,8 @@
 # the Debian package with lintian and its programs' hardening, holds the module digests built
 # with the package's flags to the table, installs the package, runs a program from it and
 # removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
-# resources and runs each program under Wine from there; unpacks the web zip, serves it with a
-# plain static server and loads its gallery page in Chromium.
+# resources and runs each program under Wine from there; unpacks the web zip, serves it with the
+# site's server and loads its gallery page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
@@ -89,17 +89,17 @@ step "running the unpacked Windows programs under Wine, each ending on Escape" \
 web_zip=dist/clash-$version-web.zip
 check_web_zip() {
     unzip "$web_zip" -d "$work/web"
-    python3 -u -m http.server --bind 127.0.0.1 --directory "$work/web/clash-$version-web" 0 \
+    /usr/bin/python3 scripts/lib/serve-site.py "$work/web/clash-$version-web" 0 \
         >"$work/web-server.log" 2>&1 &
     local server=$!
-    local port=""
+    local address=""
     for _ in $(seq 100); do
-        port=$(sed -n 's/^Serving HTTP on .* port \([0-9]*\) .*/\1/p' "$work/web-server.log")
-        [ -n "$port" ] && break
+        address=$(grep -o 'http://[^ ]*' "$work/web-server.log" || true)
+        [ -n "$address" ] && break
         sleep 0.1
     done
     local code=0
-    node tests/package/page-errors.mjs "http://127.0.0.1:$port/index.html" || code=$?
+    node tests/package/page-errors.mjs "${address}index.html" || code=$?
     kill "$server"
     return "$code"
 }

@@ -1,41 +1,37 @@
-// A static web server for one folder, on 127.0.0.1 at a free port, for the tests' pages.
-import { createServer } from "node:http";
-import { readFile } from "node:fs/promises";
-import { extname, join, normalize } from "node:path";
+// The tests' pages come from the site's one server (scripts/lib/serve-site.py, as ./run web runs
+// it, on Debian's Python), on 127.0.0.1 at a port the system picks.
+import { spawn } from "node:child_process";
 
-const Types = {
-    ".html": "text/html; charset=utf-8",
-    ".js": "text/javascript; charset=utf-8",
-    ".mjs": "text/javascript; charset=utf-8",
-    ".wasm": "application/wasm",
-    ".css": "text/css; charset=utf-8",
-    ".svg": "image/svg+xml",
-    ".png": "image/png",
-    ".json": "application/json",
-};
+const Server = new URL("../../../scripts/lib/serve-site.py", import.meta.url).pathname;
 
 // Serves root; resolves to { url, close } once it listens.
 export function serveFolder(root) {
-    const server = createServer(async (request, response) => {
-        const path = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-        const file = join(root, normalize(path.endsWith("/") ? path + "index.html" : path));
-        try {
-            const body = await readFile(file);
-            const type = Types[extname(file)] ?? "application/octet-stream";
-            response.writeHead(200, { "Content-Type": type, "Cache-Control": "no-store" });
-            response.end(body);
-        } catch {
-            response.writeHead(404, { "Content-Type": "text/plain" });
-            response.end("not found\n");
-        }
+    const server = spawn("/usr/bin/python3", [Server, root, "0"], {
+        stdio: ["ignore", "pipe", "pipe"],
     });
+    // A test process that ends without closing the server takes it along.
+    const endWithUs = () => server.kill();
+    process.once("exit", endWithUs);
+    let said = "";
+    server.stderr.on("data", (text) => (said += text));
+    const close = () => {
+        process.off("exit", endWithUs);
+        if (server.exitCode !== null || server.signalCode !== null) return Promise.resolve();
+        return new Promise((done) => {
+            server.once("exit", done);
+            server.kill();
+        });
+    };
     return new Promise((resolve, reject) => {
         server.once("error", reject);
-        server.listen(0, "127.0.0.1", () => {
-            resolve({
-                url: `http://127.0.0.1:${server.address().port}/`,
-                close: () => new Promise((done) => server.close(done)),
-            });
+        server.once("exit", (code) =>
+            reject(new Error(`the site server ended with ${code}: ${said}`)),
+        );
+        let out = "";
+        server.stdout.on("data", (text) => {
+            out += text;
+            const address = /http:\/\/127\.0\.0\.1:\d+\//.exec(out);
+            if (address) resolve({ url: address[0], close });
         });
     });
 }
