@@ -124,7 +124,7 @@ void DrawTriangles() {
     if (Triangles.empty()) {
         return;
     }
-    const Matrix matrix = Multiply(Projection.back(), ModelView.back());
+    const Matrix matrix = DrawingMatrix();
     glUniformMatrix4fv(MatrixUniform, 1, GL_FALSE, matrix.data());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Triangles.size() * sizeof(Vertex)),
                  Triangles.data(), GL_STREAM_DRAW);
@@ -195,6 +195,10 @@ bool InitFixedFunction() {
     const void* colourOffset = reinterpret_cast<const void*>(offsetof(Vertex, Red));
     glVertexAttribPointer(ColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), colourOffset);
     return true;
+}
+
+std::array<float, 16> DrawingMatrix() {
+    return Multiply(Projection.back(), ModelView.back());
 }
 
 } // namespace Host::Web

@@ -2,10 +2,17 @@
 // calls that WebGL has as they are (viewport, enable, blend function, clear) go to it directly.
 #pragma once
 
+#include <array>
+
 namespace Host::Web {
 
 // Compiles the one shader and makes the vertex buffer, in the current WebGL context; false when
 // the context refuses.
 bool InitFixedFunction();
+
+// The matrix the next primitive is drawn under, projection times model-view in single precision
+// as the shader gets it, column-major. After a spatial frame it is the frame's camera: what the
+// layer over the page projects with.
+std::array<float, 16> DrawingMatrix();
 
 } // namespace Host::Web

@@ -21,6 +21,16 @@
 EM_JS(double, CanvasLeft, (), { return Module.canvas.getBoundingClientRect().left; });
 EM_JS(double, CanvasTop, (), { return Module.canvas.getBoundingClientRect().top; });
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
+// The page may watch the frames: Module.beforeFrame and Module.afterFrame, where it sets them,
+// run just before and just after each frame that runs, and not after one that ends the program.
+EM_JS(void, TellPageBeforeFrame, (), {
+    if (Module.beforeFrame)
+        Module.beforeFrame();
+});
+EM_JS(void, TellPageAfterFrame, (), {
+    if (Module.afterFrame)
+        Module.afterFrame();
+});
 
 namespace Host {
 
@@ -74,10 +84,12 @@ EM_BOOL OnPointer(int /*eventType*/, const EmscriptenMouseEvent* event, void* /*
 }
 
 void OnAnimationFrame() {
+    TellPageBeforeFrame();
     if (!RunningFrame()) {
         emscripten_cancel_main_loop();
         std::exit(RunningEnd());
     }
+    TellPageAfterFrame();
 }
 
 } // namespace
