@@ -257,7 +257,7 @@ async function expectCursorFollowsPointer(t, program) {
 // Pause stops the frames, so the turning square stands still; Step runs exactly one, which
 // turns it by the time since the pause; Resume runs them again. The buttons are pressed from
 // the keyboard, so that the mouse stays where the square is.
-describe("pause and step", () => {
+describe("the buttons", () => {
     it("Tiltclash: Pause freezes the canvas, Step changes it once, Resume goes on", async (t) => {
         const tiltclash = Programs.find((program) => program.name === "tiltclash");
         const page = await open(t, tiltclash);
@@ -288,6 +288,28 @@ describe("pause and step", () => {
         });
         assert.equal(await button(page, "Step").isDisabled(), true);
         assert.deepEqual(page.errors, []);
+    });
+
+    it("Gridclash: Tab takes the focus from the canvas to each button, ringed, and Enter presses it", async (t) => {
+        const gridclash = Programs.find((program) => program.name === "gridclash");
+        const page = await open(t, gridclash);
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        const focused = () =>
+            page.evaluate(() => {
+                const focus = document.activeElement;
+                const style = getComputedStyle(focus);
+                return { name: focus.id, ring: `${style.outlineStyle} ${style.outlineWidth}` };
+            });
+        assert.equal((await focused()).name, "canvas");
+        // Step can be pressed only while paused: Tab passes it by.
+        for (const name of ["pause", "end"]) {
+            await page.keyboard.press("Tab");
+            assert.deepEqual(await focused(), { name, ring: "solid 3px" });
+        }
+        await expectEnds(page, () => page.keyboard.press("Enter"));
+        assert.deepEqual(await focused(), { name: "again", ring: "solid 3px" });
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.body.dataset.state === "running");
     });
 });
 
