@@ -14,15 +14,15 @@ function(escape_html text out)
 endfunction()
 
 # The definition of the function name in the source text of file: from the line that starts it
-# (a line that begins with its return type and holds "name(" before any "{" or ";"), with the
-# comment lines just above it, to the first closing brace at the start of a line. Fails the
-# build when file defines no such function, or more than one.
+# (a line that begins with its return type or an attribute and holds "name(" before any "{" or
+# ";"), with the comment lines just above it, to the first closing brace at the start of a line.
+# Fails the build when file defines no such function, or more than one.
 function(definition_of text name file out)
     set(rest "\n${text}")
     set(found "")
     set(count 0)
     while(TRUE)
-        string(REGEX MATCH "\n[A-Za-z_][^\n;{}]*[^A-Za-z0-9_]${name}\\(" start "${rest}")
+        string(REGEX MATCH "\n[A-Za-z_[][^\n;{}]*[^A-Za-z0-9_]${name}\\(" start "${rest}")
         if(start STREQUAL "")
             break()
         endif()
