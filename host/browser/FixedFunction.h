@@ -2,10 +2,12 @@
 // calls that WebGL has as they are (viewport, enable, blend function, clear) go to it directly.
 #pragma once
 
+#include <string>
+
 namespace Host::Web {
 
 // Compiles the one shader and makes the vertex buffer, in the current WebGL context; false when
-// the context refuses.
-bool InitFixedFunction();
+// the context refuses, with why in one line, a compiler's or linker's log included.
+bool InitFixedFunction(std::string& why);
 
 } // namespace Host::Web
