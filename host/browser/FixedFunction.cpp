@@ -3,14 +3,20 @@
 // and gluSphere. Each glEnd draws its primitive at once, so calls that WebGL takes as they are
 // (clear, enable, blend function, viewport) keep their order without any flushing.
 #include "host/browser/FixedFunction.h"
+#include "host/browser/Checks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GLES2/gl2.h>
 
 #include <array>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <vector>
 
 // What a quadric holds; nothing here lights or textures, so the settings are only kept.
@@ -37,21 +43,32 @@ struct Vertex {
     float Red, Green, Blue, Alpha;
 };
 
-// The bottom of each stack is the matrix in use; push copies it, pop drops it.
-std::vector<Matrix> ModelView = {Identity};
-std::vector<Matrix> Projection = {Identity};
-GLenum MatrixMode = GL_MODELVIEW;
+// The matrices each stack holds at most, as OpenGL 1.1 guarantees for model-view; a push
+// past it is ignored, as OpenGL ignores it.
+constexpr std::size_t StackDepth = 32;
 
-std::array<float, 4> Colour = {1, 1, 1, 1};
-GLenum Primitive = 0;
-bool InBegin = false;
-std::vector<Vertex> Primitives; // the vertices given since glBegin
-std::vector<Vertex> Triangles;  // what the next draw sends, three vertices a triangle
-std::vector<Vertex> SphereGrid; // (stacks + 1) rings of (slices + 1) points, from z = -radius up
+// Everything the layer keeps: what an OpenGL context holds for these calls, and the WebGL
+// objects that draw them.
+struct Context {
+    // The last matrix of each stack is the one in use; push copies it, pop drops it.
+    std::vector<Matrix> ModelView = {Identity};
+    std::vector<Matrix> Projection = {Identity};
+    GLenum MatrixMode = GL_MODELVIEW;
 
-GLuint Program = 0;
-GLuint Buffer = 0;
-GLint MatrixUniform = -1;
+    std::array<float, 4> Colour = {1, 1, 1, 1};
+    GLenum Primitive = 0;
+    bool InBegin = false;
+    std::vector<Vertex> Primitives; // the vertices given since glBegin
+    std::vector<Vertex> Triangles;  // what the next draw sends, three vertices a triangle
+    std::vector<Vertex> SphereGrid; // (stacks + 1) rings of (slices + 1) points, from z = -radius
+
+    GLuint Program = 0;
+    GLuint Buffer = 0;
+    GLint MatrixUniform = -1;
+};
+
+Context Gl;
+
 constexpr GLuint PositionAttribute = 0;
 constexpr GLuint ColourAttribute = 1;
 
@@ -78,12 +95,12 @@ void main() {
 }
 )";
 
-Matrix& Current() {
-    return MatrixMode == GL_PROJECTION ? Projection.back() : ModelView.back();
+std::vector<Matrix>& CurrentStack() {
+    return Gl.MatrixMode == GL_PROJECTION ? Gl.Projection : Gl.ModelView;
 }
 
-std::vector<Matrix>& CurrentStack() {
-    return MatrixMode == GL_PROJECTION ? Projection : ModelView;
+Matrix& Current() {
+    return CurrentStack().back();
 }
 
 // a times b in single precision, summed in index order, as a fixed-function pipeline keeps it.
@@ -110,49 +127,86 @@ void MultiplyCurrent(const std::array<double, 16>& m) {
     Current() = Multiply(Current(), rounded);
 }
 
-GLuint CompileShader(GLenum kind, const char* source) {
+// A compiler's or linker's log as one line: its lines trimmed and joined by "; ".
+std::string OneLine(std::string_view log) {
+    std::string line;
+    while (!log.empty()) {
+        const std::size_t end = log.find('\n');
+        std::string_view part = log.substr(0, end);
+        log = end == std::string_view::npos ? std::string_view() : log.substr(end + 1);
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.back())) != 0) {
+            part.remove_suffix(1);
+        }
+        while (!part.empty() && std::isspace(static_cast<unsigned char>(part.front())) != 0) {
+            part.remove_prefix(1);
+        }
+        if (!part.empty()) {
+            line += line.empty() ? "" : "; ";
+            line += part;
+        }
+    }
+    return line.empty() ? "no log" : line;
+}
+
+// What the compiler or linker said of a shader or program, in one line.
+std::string LogOf(GLuint object, void (*parameter)(GLuint, GLenum, GLint*),
+                  void (*infoLog)(GLuint, GLsizei, GLsizei*, GLchar*)) {
+    GLint length = 0;
+    parameter(object, GL_INFO_LOG_LENGTH, &length);
+    std::string log(static_cast<std::size_t>(length > 0 ? length : 1), '\0');
+    infoLog(object, static_cast<GLsizei>(log.size()), nullptr, log.data());
+    return OneLine(log.c_str());
+}
+
+// The shader of kind from source, or 0 with why it failed, its compiler's log included.
+GLuint CompileShader(GLenum kind, const char* source, std::string& why) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    return compiled == GL_TRUE ? shader : 0;
+    if (compiled == GL_TRUE) {
+        return shader;
+    }
+    why = std::string(kind == GL_VERTEX_SHADER ? "the vertex shader" : "the fragment shader") +
+          " does not compile: " + LogOf(shader, glGetShaderiv, glGetShaderInfoLog);
+    return 0;
 }
 
 // Draws the collected triangles under projection times model-view.
 void DrawTriangles() {
-    if (Triangles.empty()) {
+    if (Gl.Triangles.empty()) {
         return;
     }
     const Matrix matrix = DrawingMatrix();
-    glUniformMatrix4fv(MatrixUniform, 1, GL_FALSE, matrix.data());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Triangles.size() * sizeof(Vertex)),
-                 Triangles.data(), GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(Triangles.size()));
-    Triangles.clear();
+    glUniformMatrix4fv(Gl.MatrixUniform, 1, GL_FALSE, matrix.data());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Gl.Triangles.size() * sizeof(Vertex)),
+                 Gl.Triangles.data(), GL_STREAM_DRAW);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(Gl.Triangles.size()));
+    Gl.Triangles.clear();
+    ExpectNoGlError("after a draw");
 }
 
 // The primitive since glBegin as triangles: quad a, b, c, d as a, b, c and a, c, d; fan
 // centre c with rim p, q as c, p, q. Vertices short of a whole primitive are dropped.
 void TriangulatePrimitive() {
-    const std::size_t count = Primitives.size();
-    switch (Primitive) {
+    const std::vector<Vertex>& v = Gl.Primitives;
+    std::vector<Vertex>& out = Gl.Triangles;
+    const std::size_t count = v.size();
+    switch (Gl.Primitive) {
     case GL_TRIANGLES:
         for (std::size_t i = 0; i + 2 < count; i += 3) {
-            Triangles.insert(Triangles.end(),
-                             {Primitives[i], Primitives[i + 1], Primitives[i + 2]});
+            out.insert(out.end(), {v[i], v[i + 1], v[i + 2]});
         }
         break;
     case GL_QUADS:
         for (std::size_t i = 0; i + 3 < count; i += 4) {
-            Triangles.insert(Triangles.end(),
-                             {Primitives[i], Primitives[i + 1], Primitives[i + 2], Primitives[i],
-                              Primitives[i + 2], Primitives[i + 3]});
+            out.insert(out.end(), {v[i], v[i + 1], v[i + 2], v[i], v[i + 2], v[i + 3]});
         }
         break;
     case GL_TRIANGLE_FAN:
         for (std::size_t i = 1; i + 1 < count; ++i) {
-            Triangles.insert(Triangles.end(), {Primitives[0], Primitives[i], Primitives[i + 1]});
+            out.insert(out.end(), {v[0], v[i], v[i + 1]});
         }
         break;
     default:
@@ -161,32 +215,36 @@ void TriangulatePrimitive() {
 }
 
 Vertex At(float x, float y, float z) {
-    return {x, y, z, Colour[0], Colour[1], Colour[2], Colour[3]};
+    return {x, y, z, Gl.Colour[0], Gl.Colour[1], Gl.Colour[2], Gl.Colour[3]};
 }
 
 } // namespace
 
-bool InitFixedFunction() {
-    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexShader);
-    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentShader);
-    if (vertex == 0 || fragment == 0) {
+bool InitFixedFunction(std::string& why) {
+    const GLuint vertex = CompileShader(GL_VERTEX_SHADER, VertexShader, why);
+    if (vertex == 0) {
         return false;
     }
-    Program = glCreateProgram();
-    glAttachShader(Program, vertex);
-    glAttachShader(Program, fragment);
-    glBindAttribLocation(Program, PositionAttribute, "Position");
-    glBindAttribLocation(Program, ColourAttribute, "Colour");
-    glLinkProgram(Program);
+    const GLuint fragment = CompileShader(GL_FRAGMENT_SHADER, FragmentShader, why);
+    if (fragment == 0) {
+        return false;
+    }
+    Gl.Program = glCreateProgram();
+    glAttachShader(Gl.Program, vertex);
+    glAttachShader(Gl.Program, fragment);
+    glBindAttribLocation(Gl.Program, PositionAttribute, "Position");
+    glBindAttribLocation(Gl.Program, ColourAttribute, "Colour");
+    glLinkProgram(Gl.Program);
     GLint linked = GL_FALSE;
-    glGetProgramiv(Program, GL_LINK_STATUS, &linked);
+    glGetProgramiv(Gl.Program, GL_LINK_STATUS, &linked);
     if (linked != GL_TRUE) {
+        why = "the shaders do not link: " + LogOf(Gl.Program, glGetProgramiv, glGetProgramInfoLog);
         return false;
     }
-    glUseProgram(Program);
-    MatrixUniform = glGetUniformLocation(Program, "Matrix");
-    glGenBuffers(1, &Buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, Buffer);
+    glUseProgram(Gl.Program);
+    Gl.MatrixUniform = glGetUniformLocation(Gl.Program, "Matrix");
+    glGenBuffers(1, &Gl.Buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, Gl.Buffer);
     glEnableVertexAttribArray(PositionAttribute);
     glEnableVertexAttribArray(ColourAttribute);
     glVertexAttribPointer(PositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
@@ -197,8 +255,19 @@ bool InitFixedFunction() {
     return true;
 }
 
+void ExpectNoGlError(const char* where) {
+    if constexpr (Checked) {
+        constexpr GLenum ContextLost = 0x9242; // the page reports a lost context itself
+        const GLenum error = glGetError();
+        if (error != GL_NO_ERROR && error != ContextLost) {
+            std::fprintf(stderr, "a WebGL error, 0x%04X, %s\n", error, where);
+            std::abort();
+        }
+    }
+}
+
 std::array<float, 16> DrawingMatrix() {
-    return Multiply(Projection.back(), ModelView.back());
+    return Multiply(Gl.Projection.back(), Gl.ModelView.back());
 }
 
 } // namespace Host::Web
@@ -208,7 +277,7 @@ using namespace Host::Web;
 extern "C" {
 
 void glMatrixMode(GLenum mode) {
-    MatrixMode = mode;
+    Gl.MatrixMode = mode;
 }
 
 void glLoadIdentity() {
@@ -217,11 +286,21 @@ void glLoadIdentity() {
 
 void glPushMatrix() {
     std::vector<Matrix>& stack = CurrentStack();
-    stack.push_back(stack.back());
+    const bool projection = Gl.MatrixMode == GL_PROJECTION;
+    Expect(stack.size() < StackDepth,
+           projection ? "glPushMatrix: the projection matrix stack is full (32 matrices)"
+                      : "glPushMatrix: the model-view matrix stack is full (32 matrices)");
+    if (stack.size() < StackDepth) {
+        stack.push_back(stack.back());
+    }
 }
 
 void glPopMatrix() {
     std::vector<Matrix>& stack = CurrentStack();
+    const bool projection = Gl.MatrixMode == GL_PROJECTION;
+    Expect(stack.size() > 1, projection
+                                 ? "glPopMatrix: the projection matrix stack has no matrix to pop"
+                                 : "glPopMatrix: the model-view matrix stack has no matrix to pop");
     if (stack.size() > 1) {
         stack.pop_back();
     }
@@ -258,7 +337,7 @@ void glRotatef(GLfloat angle, GLfloat x, GLfloat y, GLfloat z) {
 }
 
 void glColor4f(GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha) {
-    Colour = {red, green, blue, alpha};
+    Gl.Colour = {red, green, blue, alpha};
 }
 
 void glColor3f(GLfloat red, GLfloat green, GLfloat blue) {
@@ -270,14 +349,14 @@ void glColor3fv(const GLfloat* v) {
 }
 
 void glBegin(GLenum mode) {
-    Primitive = mode;
-    InBegin = true;
-    Primitives.clear();
+    Gl.Primitive = mode;
+    Gl.InBegin = true;
+    Gl.Primitives.clear();
 }
 
 void glVertex3f(GLfloat x, GLfloat y, GLfloat z) {
-    if (InBegin) {
-        Primitives.push_back(At(x, y, z));
+    if (Gl.InBegin) {
+        Gl.Primitives.push_back(At(x, y, z));
     }
 }
 
@@ -286,7 +365,7 @@ void glVertex3fv(const GLfloat* v) {
 }
 
 void glEnd() {
-    InBegin = false;
+    Gl.InBegin = false;
     TriangulatePrimitive();
     DrawTriangles();
 }
@@ -320,29 +399,31 @@ void gluQuadricOrientation(GLUquadric* quadric, GLenum orientation) {
     quadric->Orientation = orientation;
 }
 
-// The sphere about the origin as GLU lays it out: stacks rings along the z axis at equal steps
-// of latitude, slices meridians round it starting on the +y axis and turning towards +x, each
-// cell of the grid a quad of two triangles.
+// The sphere about the origin on the grid GLU documents, stacks rings along the z axis at equal
+// steps of latitude and slices meridians round it, here from the -z pole up and from the +y axis
+// towards +x, each cell of the grid two triangles. GLU's own order of the stacks and winding of
+// the cells differ; neither lighting nor face culling is on, so no pixel shows it.
 void gluSphere(GLUquadric* /*quadric*/, GLdouble radius, GLint slices, GLint stacks) {
     if (slices < 2 || stacks < 1) {
         return;
     }
-    SphereGrid.clear();
+    Gl.SphereGrid.clear();
     for (GLint i = 0; i <= stacks; ++i) {
         const double polar = std::numbers::pi * i / stacks; // the angle from the -z pole
         const double ring = radius * std::sin(polar);
         const auto z = static_cast<float>(-radius * std::cos(polar));
         for (GLint j = 0; j <= slices; ++j) {
             const double longitude = 2 * std::numbers::pi * (j % slices) / slices;
-            SphereGrid.push_back(At(static_cast<float>(ring * std::sin(longitude)),
-                                    static_cast<float>(ring * std::cos(longitude)), z));
+            Gl.SphereGrid.push_back(At(static_cast<float>(ring * std::sin(longitude)),
+                                       static_cast<float>(ring * std::cos(longitude)), z));
         }
     }
-    const auto point = [&](GLint i, GLint j) { return SphereGrid[i * (slices + 1) + j]; };
+    const auto point = [&](GLint i, GLint j) { return Gl.SphereGrid[i * (slices + 1) + j]; };
     for (GLint i = 0; i < stacks; ++i) {
         for (GLint j = 0; j < slices; ++j) {
-            Triangles.insert(Triangles.end(), {point(i, j), point(i, j + 1), point(i + 1, j + 1),
-                                               point(i, j), point(i + 1, j + 1), point(i + 1, j)});
+            Gl.Triangles.insert(Gl.Triangles.end(),
+                                {point(i, j), point(i, j + 1), point(i + 1, j + 1), point(i, j),
+                                 point(i + 1, j + 1), point(i + 1, j)});
         }
     }
     DrawTriangles();

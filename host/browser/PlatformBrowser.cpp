@@ -1,25 +1,29 @@
-// The platform layer in a browser, on Emscripten's HTML5 API: the page's canvas with a WebGL
-// context is the window, its key events are queued, the pointer is polled and the clock is the
-// page's own.
+// The platform layer in a browser, on Emscripten's HTML5 API and the page's Pointer Events: the
+// page's canvas with a WebGL context is the window, its key events are queued, the pointer is
+// kept and read each frame in the canvas's pixels, and the clock is the page's own. The page's
+// buttons reach the layer through the functions it exports (QueueEscape and the frame controls).
 #include "host/Host.h"
 #include "host/Platform.h"
 #include "host/Still.h"
+#include "host/browser/Checks.h"
 #include "host/browser/DomKeys.h"
 #include "host/browser/FixedFunction.h"
+#include "host/browser/Pointers.h"
 
 #include <GLES2/gl2.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
-#include <cmath>
-#include <cstdlib>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <utility>
 
-// The canvas's top-left corner in the viewport, read afresh, as the window rectangle is.
-EM_JS(double, CanvasLeft, (), { return Module.canvas.getBoundingClientRect().left; });
-EM_JS(double, CanvasTop, (), { return Module.canvas.getBoundingClientRect().top; });
+// The canvas's box in the viewport, read afresh each frame, as the window rectangle is.
+EM_JS(void, ReadCanvasBox, (double* box), {
+    var shown = Module.canvas.getBoundingClientRect();
+    HEAPF64.set([ shown.left, shown.top, shown.width, shown.height ], box >> 3);
+});
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
 // The page may watch the frames: Module.beforeFrame and Module.afterFrame, where it sets them,
 // run just before and just after each frame that runs, and not after one that ends the program.
@@ -32,33 +36,65 @@ EM_JS(void, TellPageAfterFrame, (), {
         Module.afterFrame();
 });
 
+// Every Pointer Event of the page goes to OnPointerEvent; a press that takes the cursor gets
+// the pointer's capture, so that the canvas keeps its events wherever it goes until it lifts.
+// Module.stopPointers takes the listener away again.
+EM_JS(void, ListenToPointers, (), {
+    var phases = {pointerdown : 0, pointermove : 1, pointerup : 2, pointercancel : 3};
+    var devices = {mouse : 0, pen : 1, touch : 2};
+    var canvas = Module.canvas;
+    var listener = function(event) {
+        var device = devices[event.pointerType] || 0;
+        if (_OnPointerEvent(phases[event.type], event.pointerId, device, event.clientX,
+                            event.clientY, event.target == canvas, event.buttons != 0)) {
+            canvas.setPointerCapture(event.pointerId);
+        }
+    };
+    var each = function(act) {
+        Object.keys(phases).forEach(function(type) { act(type, listener); });
+    };
+    each(document.addEventListener.bind(document));
+    Module.stopPointers = function() {
+        each(document.removeEventListener.bind(document));
+    };
+});
+EM_JS(void, StopListeningToPointers, (), {
+    Module.stopPointers();
+    delete Module.stopPointers;
+});
+
 namespace Host {
 
 namespace {
 
 constexpr const char* Canvas = "#canvas";
 
-std::string Error;
-
 // A key event waiting for its frame; Code is NoVirtualKey for one that changes nothing.
 struct KeyEvent {
     int32_t Code;
     bool Down;
 };
-std::deque<KeyEvent> Pending;
-// Whether the next release of Alt is a system key (see JudgeSystemKey).
-bool AltReleaseIsSystem = false;
 
-// The pointer's last place in the page's viewport, from the last mouse event anywhere on it.
-bool PointerSeen = false;
-double PointerX = 0;
-double PointerY = 0;
+// Everything the layer keeps between the browser's calls.
+struct Page {
+    int32_t Width = 0; // the drawing buffer's size, from InitWindow
+    int32_t Height = 0;
+    std::string Error;
+    std::deque<KeyEvent> Pending;
+    // Whether the next release of Alt is a system key (see JudgeSystemKey).
+    bool AltReleaseIsSystem = false;
+    Web::PointerState Pointer = Web::NoPointer;
+    bool (*Frame)() = nullptr;
+    int (*End)() = nullptr;
+    // While paused the animation frames go on but run no frame, except one for each Step.
+    bool Paused = false;
+    int32_t Steps = 0;
+};
 
-bool (*RunningFrame)() = nullptr;
-int (*RunningEnd)() = nullptr;
+Page State;
 
-bool Fail(const char* reason) {
-    Error = reason;
+bool Fail(std::string reason) {
+    State.Error = std::move(reason);
     return false;
 }
 
@@ -68,26 +104,38 @@ EM_BOOL OnKey(int eventType, const EmscriptenKeyboardEvent* event, void* /*unuse
     const std::string_view code = event->code;
     const bool down = eventType == EMSCRIPTEN_EVENT_KEYDOWN;
     const SystemKeyVerdict verdict = Web::JudgeSystemKey(
-        code, event->altKey != 0, event->ctrlKey != 0, down, AltReleaseIsSystem);
-    AltReleaseIsSystem = verdict.AltReleaseIsSystem;
-    Pending.push_back(
+        code, event->altKey != 0, event->ctrlKey != 0, down, State.AltReleaseIsSystem);
+    State.AltReleaseIsSystem = verdict.AltReleaseIsSystem;
+    State.Pending.push_back(
         {verdict.IsSystem ? Web::NoVirtualKey : Web::VirtualKeyOf(code, event->key), down});
     return Web::IsTakenKey(code) ? EM_TRUE : EM_FALSE;
 }
 
-// Only the place is kept, never an event: the frame reads it when it wants it.
-EM_BOOL OnPointer(int /*eventType*/, const EmscriptenMouseEvent* event, void* /*unused*/) {
-    PointerSeen = true;
-    PointerX = static_cast<double>(event->clientX);
-    PointerY = static_cast<double>(event->clientY);
-    return EM_FALSE;
+void ListenToKeys(em_key_callback_func callback) {
+    emscripten_set_keydown_callback(Canvas, nullptr, EM_FALSE, callback);
+    emscripten_set_keyup_callback(Canvas, nullptr, EM_FALSE, callback);
+}
+
+// The end: the page's events stop reaching the layer, then the runtime ends at once, and the
+// main loop with it. (Exit alone waits for the main loop to let the runtime go a frame later, and
+// a cancelled main loop lets it go once more after a forced exit.)
+void Exit(int code) {
+    ListenToKeys(nullptr);
+    StopListeningToPointers();
+    emscripten_force_exit(code);
 }
 
 void OnAnimationFrame() {
+    if (State.Paused) {
+        if (State.Steps == 0) {
+            return;
+        }
+        --State.Steps;
+    }
     TellPageBeforeFrame();
-    if (!RunningFrame()) {
-        emscripten_cancel_main_loop();
-        std::exit(RunningEnd());
+    if (!State.Frame()) {
+        Exit(State.End());
+        return;
     }
     TellPageAfterFrame();
 }
@@ -99,6 +147,8 @@ bool InitWindow(int32_t width, int32_t height, const char* title) {
     if (emscripten_set_canvas_element_size(Canvas, width, height) != EMSCRIPTEN_RESULT_SUCCESS) {
         return Fail("the page has no canvas");
     }
+    State.Width = width;
+    State.Height = height;
     EmscriptenWebGLContextAttributes attributes;
     emscripten_webgl_init_context_attributes(&attributes);
     attributes.alpha = EM_FALSE; // the default clear colour has alpha 0: the page must not show
@@ -113,29 +163,27 @@ bool InitWindow(int32_t width, int32_t height, const char* title) {
     if (context <= 0) {
         return Fail("WebGL is not available");
     }
-    if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS ||
-        !Web::InitFixedFunction()) {
+    if (emscripten_webgl_make_context_current(context) != EMSCRIPTEN_RESULT_SUCCESS) {
         return Fail("WebGL does not draw");
     }
-    emscripten_set_keydown_callback(Canvas, nullptr, EM_FALSE, OnKey);
-    emscripten_set_keyup_callback(Canvas, nullptr, EM_FALSE, OnKey);
-    emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE,
-                                      OnPointer);
-    emscripten_set_mousedown_callback(EMSCRIPTEN_EVENT_TARGET_DOCUMENT, nullptr, EM_FALSE,
-                                      OnPointer);
+    if (std::string why; !Web::InitFixedFunction(why)) {
+        return Fail(why);
+    }
+    ListenToKeys(OnKey);
+    ListenToPointers();
     FocusCanvas();
     glViewport(0, 0, width, height);
     return true;
 }
 
 const char* WindowError() {
-    return Error.c_str();
+    return State.Error.c_str();
 }
 
 bool PumpMessage() {
-    if (!Pending.empty()) {
-        const KeyEvent event = Pending.front();
-        Pending.pop_front();
+    if (!State.Pending.empty()) {
+        const KeyEvent event = State.Pending.front();
+        State.Pending.pop_front();
         if (event.Code != Web::NoVirtualKey) {
             SetKeyDown(event.Code, event.Down);
         }
@@ -143,26 +191,33 @@ bool PumpMessage() {
     return true;
 }
 
-// The pointer from the canvas's corner, which stands for the window's outer corner; a pointer
-// that has never moved over the page leaves MousePos where it is.
+// The pointer from the canvas's corner, which stands for the window's outer corner, in the
+// drawing buffer's pixels at whatever size the page shows the canvas; until some pointer has
+// moved over the page MousePos stays where it is.
 void UpdateMousePos() {
-    if (PointerSeen) {
-        MousePos = {static_cast<int32_t>(std::floor(PointerX - CanvasLeft())),
-                    static_cast<int32_t>(std::floor(PointerY - CanvasTop()))};
+    if (State.Pointer.Seen) {
+        Web::CanvasBox box = {};
+        ReadCanvasBox(&box.Left);
+        MousePos =
+            Web::CanvasPixel(State.Pointer.X, State.Pointer.Y, box, State.Width, State.Height);
     }
 }
 
-// The browser shows the frame when the animation frame returns.
-void SwapWindowBuffers() {}
+// The browser shows the frame when the animation frame returns; a debug build first makes sure
+// that no call of the frame left a WebGL error behind.
+void SwapWindowBuffers() {
+    Web::ExpectNoGlError("in the frame");
+}
 
 int RunFrames(bool (*frame)(), int (*end)()) {
-    RunningFrame = frame;
-    RunningEnd = end;
+    State.Frame = frame;
+    State.End = end;
     emscripten_set_main_loop(OnAnimationFrame, 0, EM_TRUE);
     return 0; // never reached: the browser runs the frames, and OnAnimationFrame ends the program
 }
 
-// The page's monotonic clock (performance.now, from the page's start) in microseconds.
+// The page's monotonic clock (performance.now, from the page's start) in microseconds. It keeps
+// counting while the frames are paused.
 int32_t ElapsedMs() {
     if constexpr (Still::Enabled) {
         return Still::ClockMs;
@@ -172,3 +227,54 @@ int32_t ElapsedMs() {
 }
 
 } // namespace Host
+
+using Host::State;
+namespace Web = Host::Web;
+
+// What the page calls: the layer's side of its pointer listener and of its buttons.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int OnPointerEvent(int phase, int32_t id, int device, double x, double y,
+                                        int onCanvas, int pressed) {
+    const Web::PointerEvent event = {
+        .Phase = static_cast<Web::PointerPhase>(phase),
+        .Id = id,
+        .Kind = static_cast<Web::Device>(device),
+        .X = x,
+        .Y = y,
+        .OnCanvas = onCanvas != 0,
+        .Pressed = pressed != 0,
+    };
+    const Web::PointerVerdict verdict = Web::FollowPointer(State.Pointer, event);
+    State.Pointer = verdict.Next;
+    return verdict.Capture ? 1 : 0;
+}
+
+// The End button: Escape pressed and let go, through the key queue as the key itself goes, so
+// that the program ends at its next test of the key table. Paused frames go on, or it never
+// would.
+EMSCRIPTEN_KEEPALIVE void QueueEscape() {
+    State.Pending.push_back({Host::Vk::Escape, true});
+    State.Pending.push_back({Host::Vk::Escape, false});
+    State.Paused = false;
+}
+
+// Pause stops the frames, though not the clock: what turns with it jumps on Step and Resume.
+// (Emscripten's own pause of the main loop would end the program.)
+EMSCRIPTEN_KEEPALIVE void PauseFrames() {
+    State.Paused = true;
+    State.Steps = 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void ResumeFrames() {
+    State.Paused = false;
+}
+
+// While paused, one more frame, run at the next animation frame.
+EMSCRIPTEN_KEEPALIVE void StepFrame() {
+    if (State.Paused) {
+        ++State.Steps;
+    }
+}
+
+} // extern "C"

@@ -52,7 +52,7 @@ async function measure(browser, url, frames) {
     const page = await openPage(browser);
     await page.addInitScript(timeCallbacks);
     await page.goto(url);
-    await page.locator("canvas").waitFor();
+    await page.locator("#canvas").waitFor();
     const ms = await page.evaluate(timeFrames, frames);
     if (page.errors.length > 0) throw new Error(`${url}: ${page.errors.join("; ")}`);
     await page.close();

@@ -1,14 +1,22 @@
 // Each program's page in headless Chromium: it loads cleanly, draws its scene, follows the
-// pointer, ends on Escape, and says what went wrong when WebGL is lost or missing.
+// pointer, ends on Escape or its End button and starts again, pauses and steps, shows its
+// collision test's source, and says what went wrong when WebGL is lost or missing.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
-import { writeFile, mkdir } from "node:fs/promises";
+import { readFile, writeFile, mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { serveFolder } from "./lib/site.js";
 import { Programs } from "./lib/programs.js";
-import { around, census, emptySpots, isOneOf, sceneColours, sceneShows } from "./lib/scene.js";
-import { canvasOf, offCanvas, pointAt, shootUntil } from "./lib/page.js";
+import {
+    census,
+    expectCursorAt,
+    restingScene,
+    sceneColours,
+    sceneShows,
+    threeEmptySpots,
+} from "./lib/scene.js";
+import { canvasOf, offCanvas, pointAt, shootCanvas, shootUntil } from "./lib/page.js";
 import { writePng } from "./lib/image.js";
 
 const root = new URL("../..", import.meta.url).pathname;
@@ -87,11 +95,41 @@ function exitCode(page) {
     return page.evaluate(() => document.body.dataset.exitCode);
 }
 
-async function expectEscapeEnds(page) {
-    assert.equal(await endedLine(page).count(), 0, 'the page says "ended" before Escape');
-    await page.keyboard.press("Escape");
+function button(page, name) {
+    return page.getByRole("button", { name, exact: true });
+}
+
+// Ends the program by end(), then expects the exit code 0 and the line that says so.
+async function expectEnds(page, end) {
+    assert.equal(await endedLine(page).count(), 0, 'the page says "ended" before the end');
+    await end();
     await endedLine(page).first().waitFor({ state: "visible", timeout: EndTimeout });
     assert.equal(await exitCode(page), "0");
+}
+
+function expectEscapeEnds(page) {
+    return expectEnds(page, () => page.keyboard.press("Escape"));
+}
+
+// Waits for the scene again after Start again, which loads the page afresh.
+async function expectStartsAgain(page, program) {
+    await button(page, "Start again").click();
+    await page.waitForFunction(() => document.body.dataset.state === "running");
+    await keepingShot(`${program.name}-again`, () =>
+        shootUntil(page, showsTheScene(program), {
+            what: "the scene again",
+            timeout: FirstShapesTimeout,
+        }),
+    );
+}
+
+// The definition of function in a source file, as the file has it: from the line that starts
+// it to its closing brace at the start of a line.
+async function sourceOf(file, name) {
+    const text = await readFile(join(root, file), "utf8");
+    const start = text.search(new RegExp(`^\\w[^\\n;{]*\\b${name}\\(`, "m"));
+    assert.ok(start >= 0, `${file} defines no ${name}`);
+    return text.slice(start, text.indexOf("\n}", start) + 2);
 }
 
 // The five programs side by side, the tests of each one after the other.
@@ -113,14 +151,6 @@ describe("the pages", { concurrency: true }, () => {
                     expectOnlySceneColours(shot, program);
                 });
                 assert.deepEqual(page.errors, []);
-            });
-
-            it("keeps its canvas at 640 by 480 pixels on a screen of device pixel ratio 2", async (t) => {
-                const page = await open(t, program, { deviceScaleFactor: 2 });
-                const canvas = canvasOf(page);
-                assert.deepEqual(await canvas.evaluate((c) => [c.width, c.height]), [640, 480]);
-                const box = await canvas.boundingBox();
-                assert.deepEqual([box.width, box.height], [640, 480]);
             });
 
             it("ends on Escape and says so", async (t) => {
@@ -152,6 +182,18 @@ describe("the pages", { concurrency: true }, () => {
                 assert.deepEqual(page.errors, []);
             });
 
+            it("ends on its End button as on Escape, and starts again on request", async (t) => {
+                const page = await open(t, program);
+                await firstFrame(page);
+                await expectEnds(page, () => button(page, "End").click());
+                assert.equal(
+                    await page.evaluate(() => document.activeElement.textContent),
+                    "Start again",
+                );
+                await expectStartsAgain(page, program);
+                assert.deepEqual(page.errors, []);
+            });
+
             it("says so when it loses its WebGL context, and starts again on request", async (t) => {
                 const page = await open(t, program);
                 await firstFrame(page);
@@ -162,12 +204,21 @@ describe("the pages", { concurrency: true }, () => {
                     .getByText(/\blost\b/)
                     .first()
                     .waitFor({ state: "visible", timeout: EndTimeout });
-                await page.getByRole("button", { name: /start again/i }).click();
-                await keepingShot(`${program.name}-again`, () =>
-                    shootUntil(page, showsTheScene(program), {
-                        what: "the scene again",
-                        timeout: FirstShapesTimeout,
-                    }),
+                // The program waits, its last frame on the canvas, for Start again.
+                await new Promise((resolve) => setTimeout(resolve, 200));
+                assert.equal(await exitCode(page), undefined, "the program ended");
+                assert.ok(await canvasOf(page).isVisible(), "the canvas has gone");
+                await expectStartsAgain(page, program);
+            });
+
+            it("shows the source of its collision test, as the file has it", async (t) => {
+                const page = await open(t, program);
+                const shown = await page.locator(".code pre").allTextContents();
+                const { file, overlap } = program.test;
+                const source = await sourceOf(file, overlap);
+                assert.ok(
+                    shown.some((text) => text.includes(source)),
+                    `no listing holds ${overlap} as ${file} has it`,
                 );
             });
 
@@ -183,30 +234,16 @@ describe("the pages", { concurrency: true }, () => {
 
 async function expectCursorFollowsPointer(t, program) {
     const page = await open(t, program);
-    const colours = sceneColours(program);
     const off = await offCanvas(page);
     await pointAt(page, off.x, off.y);
-    // The scene without the cursor shape, once two shots agree.
-    let previous = await shootUntil(page, showsTheScene(program), { what: "the scene" });
-    const scene = await shootUntil(
-        page,
-        (shot) => {
-            const still = shot.equals(previous);
-            previous = shot;
-            return still;
-        },
-        { what: "the scene at rest" },
-    );
-    const spots = emptySpots(scene, program.cursorReach + 8);
-    assert.ok(spots.length >= 2, "no two empty places in the scene");
-    const [first, second] = [spots[0], spots.at(-1)];
+    const [first, second] = threeEmptySpots(await restingScene(page, program), program);
     const [dx, dy] = program.cursorProbe;
 
     await pointAt(page, first.x - dx, first.y - dy);
     const there = await shootUntil(page, (shot) => !shot.isBlackAt(first.x, first.y), {
         what: `the cursor shape at ${first.x}, ${first.y}`,
     });
-    expectCursorAt(there, first, program.cursorReach, colours);
+    expectCursorAt(there, first, program);
 
     await pointAt(page, second.x - dx, second.y - dy);
     const moved = await shootUntil(
@@ -214,20 +251,67 @@ async function expectCursorFollowsPointer(t, program) {
         (shot) => !shot.isBlackAt(second.x, second.y) && shot.isBlackAt(first.x, first.y),
         { what: `the cursor shape gone from ${first.x}, ${first.y} to ${second.x}, ${second.y}` },
     );
-    expectCursorAt(moved, second, program.cursorReach, colours);
+    expectCursorAt(moved, second, program);
 }
 
-// The cursor shape at the probe in a scene colour, and black around it.
-function expectCursorAt(shot, probe, reach, colours) {
-    const fail = (message) => Object.assign(new Error(message), { shot });
-    if (!isOneOf(shot.at(probe.x, probe.y), colours)) {
-        throw fail(`the cursor shape at ${probe.x}, ${probe.y} is not in a scene colour`);
-    }
-    for (const p of around(probe, reach)) {
-        if (!shot.isBlackAt(p.x, p.y))
-            throw fail(`not black at ${p.x}, ${p.y} beside the cursor shape`);
-    }
-}
+// Pause stops the frames, so the turning square stands still; Step runs exactly one, which
+// turns it by the time since the pause; Resume runs them again. The buttons are pressed from
+// the keyboard, so that the mouse stays where the square is.
+describe("the buttons", () => {
+    it("Tiltclash: Pause freezes the canvas, Step changes it once, Resume goes on", async (t) => {
+        const tiltclash = Programs.find((program) => program.name === "tiltclash");
+        const page = await open(t, tiltclash);
+        await pointAt(page, 320, 240);
+        await firstFrame(page);
+        const settle = () => new Promise((resolve) => setTimeout(resolve, 300));
+
+        await button(page, "Pause").press("Enter");
+        await page.getByText("Tiltclash is paused.").waitFor();
+        await settle();
+        const paused = await shootCanvas(page);
+        await settle();
+        assert.ok((await shootCanvas(page)).equals(paused), "the canvas changed while paused");
+
+        await button(page, "Step").press("Enter");
+        const stepped = await shootUntil(page, (shot) => !shot.equals(paused), {
+            what: "the frame that Step runs",
+        });
+        await settle();
+        assert.ok((await shootCanvas(page)).equals(stepped), "more than one frame after Step");
+
+        await button(page, "Resume").press("Enter");
+        let last = await shootUntil(page, (shot) => !shot.equals(stepped), {
+            what: "the frames after Resume",
+        });
+        last = await shootUntil(page, (shot) => !shot.equals(last), {
+            what: "the frames going on after Resume",
+        });
+        assert.equal(await button(page, "Step").isDisabled(), true);
+        assert.deepEqual(page.errors, []);
+    });
+
+    it("Gridclash: Tab takes the focus from the canvas to each button, ringed, and Enter presses it", async (t) => {
+        const gridclash = Programs.find((program) => program.name === "gridclash");
+        const page = await open(t, gridclash);
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        const focused = () =>
+            page.evaluate(() => {
+                const focus = document.activeElement;
+                const style = getComputedStyle(focus);
+                return { name: focus.id, ring: `${style.outlineStyle} ${style.outlineWidth}` };
+            });
+        assert.equal((await focused()).name, "canvas");
+        // Step can be pressed only while paused: Tab passes it by.
+        for (const name of ["pause", "end"]) {
+            await page.keyboard.press("Tab");
+            assert.deepEqual(await focused(), { name, ring: "solid 3px" });
+        }
+        await expectEnds(page, () => page.keyboard.press("Enter"));
+        assert.deepEqual(await focused(), { name: "again", ring: "solid 3px" });
+        await page.keyboard.press("Enter");
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+    });
+});
 
 describe("the gallery", () => {
     it("shows each program's screenshot and links to its page", async () => {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -130,7 +131,34 @@ TEST_F(OrbclashTest, ColoursNeverChange) {
 
 class OrbclashSettleTest : public OrbclashTest, public testing::WithParamInterface<uint64_t> {};
 
-TEST_P(OrbclashSettleTest, SeventyBallsComeToRestOnTheFloor) {
+// The overlapping pairs after a frame, and the deepest overlap among them.
+struct Overlaps {
+    int Pairs;
+    double Deepest;
+};
+
+Overlaps CountOverlaps() {
+    Overlaps overlaps = {0, 0};
+    for (std::size_t i = 0; i < Shapes.size(); ++i) {
+        for (std::size_t j = i + 1; j < Shapes.size(); ++j) {
+            if (Orbclash::ItemsCollide(Shapes[i], Shapes[j])) {
+                const DMath::Vec3 a = Shapes[i].Shape.Centre;
+                const DMath::Vec3 b = Shapes[j].Shape.Centre;
+                const double distance =
+                    std::hypot(double{a.x} - b.x, double{a.y} - b.y, double{a.z} - b.z);
+                const double radii = double{Shapes[i].Shape.Radius} + Shapes[j].Shape.Radius;
+                ++overlaps.Pairs;
+                overlaps.Deepest = std::max(overlaps.Deepest, radii - distance);
+            }
+        }
+    }
+    return overlaps;
+}
+
+// The pile spreads out into one layer on the floor but never quite comes apart: pushed to
+// touch, two balls are left touching only to within the floats' rounding (the Orbclash page
+// says so).
+TEST_P(OrbclashSettleTest, SeventyBallsComeToRestOnTheFloorOverlappingByNoMoreThanRounding) {
     FakeHost::Reset(GetParam());
     Orbclash::CreateShapes(70);
     EXPECT_EQ(FakeHost::Draws().size(), 4U * 70);
@@ -147,6 +175,12 @@ TEST_P(OrbclashSettleTest, SeventyBallsComeToRestOnTheFloor) {
         const DMath::Vec3 c = item.Shape.Centre;
         EXPECT_TRUE(std::isfinite(c.x) && std::isfinite(c.y) && std::isfinite(c.z));
         EXPECT_NEAR(c.y, item.Shape.Radius, 1e-3);
+    }
+    for (int frame = 0; frame < 100; ++frame) {
+        Orbclash::UpdateShapes();
+        const Overlaps overlaps = CountOverlaps();
+        EXPECT_GT(overlaps.Pairs, 0) << "frame " << frame;
+        EXPECT_LT(overlaps.Deepest, 1e-6) << "frame " << frame;
     }
 }
 

@@ -129,6 +129,20 @@ export function writePng(image) {
     ]);
 }
 
+// The image at width by height, each pixel taken from the middle of the area it covers: exact
+// where the image is a nearest-neighbour enlargement of one of that size.
+export function sampleTo(image, width, height) {
+    if (image.width === width && image.height === height) return image;
+    const out = new Image(width, height);
+    for (let y = 0; y < height; y++) {
+        const from = Math.floor(((y + 0.5) * image.height) / height);
+        for (let x = 0; x < width; x++) {
+            out.set(x, y, image.at(Math.floor(((x + 0.5) * image.width) / width), from));
+        }
+    }
+    return out;
+}
+
 // The number of pixels in which two images of one size differ in any channel.
 export function countDifferentPixels(a, b) {
     if (a.width !== b.width || a.height !== b.height) {

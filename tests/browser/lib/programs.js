@@ -13,14 +13,16 @@ export function indexColour(i) {
 
 const PlanarHit = pixelOf(0.75, 0.25, 0.25);
 
-// Planar rows: cursorProbe is a pixel that the cursor shape always covers, from the pointer,
-// and cursorReach how far from that pixel the shape can reach along x or y. Gridclash's
-// square has its corner at the pointer, the other shapes their centre; Tiltclash's 20 by 20
-// square turns, so it reaches its half diagonal.
+// test names the collision test's overlap function and the file that defines it, which the
+// page shows. Planar rows: cursorProbe is a pixel that the cursor shape always covers, from the
+// pointer, and cursorReach how far from that pixel the shape can reach along x or y.
+// Gridclash's square has its corner at the pointer, the other shapes their centre; Tiltclash's
+// 20 by 20 square turns, so it reaches its half diagonal.
 export const Programs = [
     {
         title: "Gridclash",
         form: "planar",
+        test: { file: "Col2D/Col2D.cpp", overlap: "AxisRectsCollide" },
         hitColours: [PlanarHit],
         cursorProbe: [5, 5],
         cursorReach: 6,
@@ -28,6 +30,7 @@ export const Programs = [
     {
         title: "Ringclash",
         form: "planar",
+        test: { file: "Col2D/Col2D.cpp", overlap: "CirclesCollide" },
         hitColours: [PlanarHit],
         cursorProbe: [0, 0],
         cursorReach: 10,
@@ -35,12 +38,23 @@ export const Programs = [
     {
         title: "Tiltclash",
         form: "planar",
+        test: { file: "Col2D/Col2D.cpp", overlap: "OrientedRectsCollide" },
         hitColours: [PlanarHit],
         cursorProbe: [0, 0],
         cursorReach: 15,
     },
-    { title: "Orbclash", form: "spatial", hitColours: [] },
-    { title: "Crateclash", form: "spatial", hitColours: [pixelOf(1, 0, 0)] },
+    {
+        title: "Orbclash",
+        form: "spatial",
+        test: { file: "Col3D/Col3D.cpp", overlap: "SpheresCollide" },
+        hitColours: [],
+    },
+    {
+        title: "Crateclash",
+        form: "spatial",
+        test: { file: "Col3D/Col3D.cpp", overlap: "OrientedBoxesCollide" },
+        hitColours: [pixelOf(1, 0, 0)],
+    },
 ].map((program) => ({
     ...program,
     name: program.title.toLowerCase(),

@@ -1,6 +1,7 @@
 // What a screenshot of a scene shows: its colours, and the empty places a cursor shape can be
 // seen in.
 import { indexColour } from "./programs.js";
+import { shootUntil } from "./page.js";
 
 export const Black = [0, 0, 0];
 export const White = [255, 255, 255];
@@ -92,4 +93,42 @@ export function around({ x, y }, reach) {
         [-d, d],
         [d, d],
     ].map(([dx, dy]) => ({ x: x + dx, y: y + dy }));
+}
+
+// Waits for the program's scene to show and then stand still, two shots alike; resolves to it.
+export async function restingScene(page, program) {
+    const colours = sceneColours(program);
+    let previous = await shootUntil(page, (shot) => sceneShows(program, census(shot, colours)), {
+        what: "the scene",
+    });
+    return shootUntil(
+        page,
+        (shot) => {
+            const still = shot.equals(previous);
+            previous = shot;
+            return still;
+        },
+        { what: "the scene at rest" },
+    );
+}
+
+// Three empty places of a scene far apart, where a cursor shape can be seen: the lowest, the
+// highest and one between, in that order, so that going from one to the next goes up and down.
+export function threeEmptySpots(scene, program) {
+    const spots = emptySpots(scene, program.cursorReach + 8);
+    if (spots.length < 3) throw new Error("no three empty places in the scene");
+    return [spots.at(-1), spots[0], spots[Math.floor(spots.length / 2)]];
+}
+
+// Throws, with the shot, unless the cursor shape is at the probe in a scene colour with black
+// around it.
+export function expectCursorAt(shot, probe, program) {
+    const fail = (message) => Object.assign(new Error(message), { shot });
+    if (!isOneOf(shot.at(probe.x, probe.y), sceneColours(program))) {
+        throw fail(`the cursor shape at ${probe.x}, ${probe.y} is not in a scene colour`);
+    }
+    for (const p of around(probe, program.cursorReach)) {
+        if (!shot.isBlackAt(p.x, p.y))
+            throw fail(`not black at ${p.x}, ${p.y} beside the cursor shape`);
+    }
 }

@@ -1,0 +1,89 @@
+// axe-core over every page in every state a visitor can meet: the gallery; each program running,
+// paused, ended and after a lost WebGL context; and each program's page without WebGL.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { join } from "node:path";
+import axe from "axe-core";
+import { launchChromium, openPage } from "./lib/browser.js";
+import { serveFolder } from "./lib/site.js";
+import { Programs } from "./lib/programs.js";
+import { canvasOf } from "./lib/page.js";
+
+const root = new URL("../..", import.meta.url).pathname;
+const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
+
+let server;
+let browser;
+let plain; // without WebGL
+
+before(async () => {
+    server = await serveFolder(site);
+    browser = await launchChromium();
+    plain = await launchChromium(["--disable-webgl", "--disable-3d-apis"]);
+});
+
+after(async () => {
+    await browser?.close();
+    await plain?.close();
+    await server?.close();
+});
+
+async function open(t, chromium, path) {
+    const page = await openPage(chromium, server.url + path);
+    t.after(() => page.close());
+    return page;
+}
+
+// Fails with every rule axe finds broken on the page as it stands, and where.
+async function expectNoViolation(page, state) {
+    await page.addScriptTag({ content: axe.source });
+    const violations = await page.evaluate(async () =>
+        (await window.axe.run()).violations.map(
+            (v) =>
+                `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+        ),
+    );
+    assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
+}
+
+function inState(page, state) {
+    return page.waitForFunction((s) => document.body.dataset.state === s, state);
+}
+
+function button(page, name) {
+    return page.getByRole("button", { name, exact: true });
+}
+
+describe("no accessibility violation", { concurrency: true }, () => {
+    it("on the gallery", async (t) => {
+        await expectNoViolation(await open(t, browser, ""), "the gallery");
+    });
+
+    for (const program of Programs) {
+        it(`on ${program.title}'s page: running, paused, with its WebGL context lost`, async (t) => {
+            const page = await open(t, browser, program.page);
+            await inState(page, "running");
+            await expectNoViolation(page, "running");
+            await button(page, "Pause").click();
+            await inState(page, "paused");
+            await expectNoViolation(page, "paused");
+            await button(page, "Resume").click();
+            await canvasOf(page).evaluate((canvas) =>
+                canvas.getContext("webgl").getExtension("WEBGL_lose_context").loseContext(),
+            );
+            await inState(page, "over");
+            await expectNoViolation(page, "with its context lost");
+        });
+
+        it(`on ${program.title}'s page: ended, and without WebGL`, async (t) => {
+            const page = await open(t, browser, program.page);
+            await inState(page, "running");
+            await button(page, "End").click();
+            await inState(page, "over");
+            await expectNoViolation(page, "ended");
+            const without = await open(t, plain, program.page);
+            await inState(without, "failed");
+            await expectNoViolation(without, "without WebGL");
+        });
+    }
+});
