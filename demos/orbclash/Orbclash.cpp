@@ -59,6 +59,7 @@ void FallToFloor(Sphere& ball) {
     }
 }
 
+// Each ball goes half the overlap along the line of centres, so that afterwards they just touch.
 void Separate(Sphere& first, Sphere& second) {
     const Vec3 d = Vec3Sub(second.Centre, first.Centre);
     const float length = DMath::Vec3Length(d);
