@@ -65,10 +65,10 @@
             ctx.beginPath();
             corners.forEach((p, k) => (k === 0 ? ctx.moveTo(p.X, p.Y) : ctx.lineTo(p.X, p.Y)));
             ctx.closePath();
-            ctx.fillStyle = "rgba(90,209,255,0.16)";
+            ctx.fillStyle = "rgba(90,209,255,0.25)";
             ctx.fill();
             ctx.strokeStyle = C.apart;
-            ctx.lineWidth = 1.5 * v.px;
+            ctx.lineWidth = 2 * v.px;
             ctx.setLineDash([6 * v.px, 4 * v.px]);
             ctx.stroke();
         }
@@ -108,9 +108,12 @@
                 );
             }
         });
-        if (r.PickedCentre.InFront) {
-            L.tag(ctx, v, String(r.Picked), r.PickedCentre.X, r.PickedCentre.Y, C.cursor, {
-                size: size + 1,
+        // The picked box's number just above its outline.
+        const ends = r.Edges.flatMap((edge) => [edge.From, edge.To]).filter((p) => p.InFront);
+        if (ends.length > 0) {
+            const top = Math.min(...ends.map((p) => p.Y));
+            L.label(ctx, v, `${r.Picked}, picked`, r.PickedCentre.X, top - 10 * v.px, C.cursor, {
+                size,
             });
         }
     }

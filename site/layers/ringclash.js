@@ -42,6 +42,12 @@
         if (r.CursorIndex < 0) return;
         const near = r.Near.slice(0, v.narrow ? 4 : MostNear);
         const a = r.Cursor.Centre;
+        ctx.strokeStyle = C.cursor;
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.setLineDash([]);
+        ctx.beginPath();
+        ctx.arc(a.x, a.y, r.Cursor.Radius, 0, 2 * Math.PI);
+        ctx.stroke();
         for (const circle of near) {
             const b = circle.Shape.Centre;
             const t = circle.Test;
@@ -74,7 +80,7 @@
         const overlapping = r.Near.filter((n) => n.Test.Collide);
         const apart = r.Near.filter((n) => !n.Test.Collide);
         const said = (n) =>
-            `${n.Index} (centres ${L.figure(n.Test.Distance)} apart, radii ${L.figure(n.Test.RadiusSum)})`;
+            `${n.Index} (centres ${L.figure(n.Test.Distance)} apart, radii adding to ${L.figure(n.Test.RadiusSum)})`;
         const named = overlapping.map(said);
         const more = r.Overlapping - overlapping.length;
         if (more > 0) named.push(`${more} more`);

@@ -67,21 +67,16 @@
         ctx.stroke();
     }
 
-    // The codes of a line are written along it, ahead of its edge: opposite edges run opposite
-    // ways, so their codes fall on opposite sides of the pair and keep clear of each other.
-    function codesAlong(ctx, v, m, distance, text, colour) {
-        let at = distance * v.px;
-        const inside = (d) => {
-            const [x, y] = [m.x + m.dx * d, m.y + m.dy * d];
-            return (
-                x > 30 * v.px &&
-                x < L.Width - 30 * v.px &&
-                y > 10 * v.px &&
-                y < L.Height - 10 * v.px
-            );
-        };
-        if (!inside(at) && inside(-at)) at = -at;
-        L.label(ctx, v, text, m.x + m.dx * at, m.y + m.dy * at, colour, { size: 10 });
+    // The codes of a line are written where it leaves the picture ahead of its edge, clear of
+    // the shapes crowding round the cursor: opposite edges run opposite ways, so their codes go
+    // to opposite ends. inset is how far in from the picture's edge, in CSS pixels.
+    function codesAtEnd(ctx, v, edge, m, inset, text, colour) {
+        const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
+        if (!ends) return;
+        const ahead = (p) => (p[0] - m.x) * m.dx + (p[1] - m.y) * m.dy;
+        const [x, y] = ahead(ends[0]) > ahead(ends[1]) ? ends[0] : ends[1];
+        const back = inset * v.px;
+        L.label(ctx, v, text, x - m.dx * back, y - m.dy * back, colour, { size: 10 });
     }
 
     function draw(ctx, r, v) {
@@ -99,8 +94,7 @@
                 });
                 t.Edges.forEach((edge, k) => {
                     const text = `${L.side(edge.FirstSide)}/${L.side(edge.SecondSide)}`;
-                    const distance = k < 4 ? 34 : 56; // the square's lines, then the neighbour's
-                    codesAlong(ctx, v, edgeOf(r.Cursor, n, k), distance, text, C.overlap);
+                    codesAtEnd(ctx, v, edge, edgeOf(r.Cursor, n, k), 24, text, C.overlap);
                 });
             } else {
                 const k = t.FirstSeparating;
@@ -120,7 +114,7 @@
                     2.5,
                 );
                 const text = `square ${L.side(edge.FirstSide)} \u00b7 ${n.Index} ${L.side(edge.SecondSide)}`;
-                codesAlong(ctx, v, m, 84, text, C.apart);
+                codesAtEnd(ctx, v, edge, m, 60, text, C.apart);
             }
         }
         const cursor = centreOf(r.Cursor.Corners);
