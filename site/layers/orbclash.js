@@ -44,14 +44,15 @@
         if (history.length > Kept) history.shift();
     }
 
-    // The plot in the top right corner: pairs pushed a frame, the newest frame at the right.
+    // The plot in the top right corner: pairs pushed a frame, the newest frame at the right, from
+    // 0 at the bottom line to the most of the last five seconds at the top one.
     function plot(ctx, v) {
-        const w = (v.narrow ? 130 : 170) * v.px;
-        const h = (v.narrow ? 60 : 70) * v.px;
+        const w = (v.narrow ? 112 : 150) * v.px;
+        const h = (v.narrow ? 46 : 56) * v.px;
         const pad = 6 * v.px;
         const left = L.Width - w - pad;
         const top = pad;
-        ctx.fillStyle = "rgba(30,30,30,0.85)";
+        ctx.fillStyle = "rgba(30,30,30,0.8)";
         ctx.fillRect(left, top, w, h);
         ctx.strokeStyle = "rgba(255,255,255,0.5)";
         ctx.lineWidth = 1 * v.px;
@@ -59,15 +60,15 @@
         ctx.strokeRect(left, top, w, h);
         const most = Math.max(1, ...history);
         const now = history.length > 0 ? history.at(-1) : 0;
-        L.tag(ctx, v, `pairs pushed: ${now}`, left + pad, top + 9 * v.px, C.cursor, {
+        L.tag(ctx, v, `${now} pushed`, left + pad, top + 9 * v.px, C.cursor, {
             size: 10,
             align: "left",
         });
-        L.tag(ctx, v, String(most), left + w - pad, top + 9 * v.px, "#bbb", {
+        L.tag(ctx, v, `top ${most}`, left + w - pad, top + 9 * v.px, "#bbb", {
             size: 9,
             align: "right",
         });
-        const inner = { left: left + pad, top: top + 19 * v.px, w: w - 2 * pad, h: h - 25 * v.px };
+        const inner = { left: left + pad, top: top + 18 * v.px, w: w - 2 * pad, h: h - 23 * v.px };
         ctx.strokeStyle = "rgba(255,255,255,0.25)";
         ctx.beginPath();
         ctx.moveTo(inner.left, inner.top);

@@ -3,8 +3,9 @@
 // sees: one run of 600 frames after 300 to warm up. Without the pacing the figures show what a
 // frame costs: 600 frames to warm up, then 1000 timed, five runs, the medians. Then, paced, with
 // "Show the test" on and off, at the CPU's speed and slowed four times (Chrome's throttling over
-// the DevTools protocol), the pointer sweeping the picture: what the program's frame costs, and
-// what the explanation and its layer cost beside it.
+// the DevTools protocol), the pointer sweeping the picture: what the program's frame costs, what
+// the explanation and its layer's drawing cost beside it, and the main thread's whole time a
+// frame with the switch off and on, whose difference takes in the layer's painting too.
 //   node frame-rate.js [site folder]
 import { join } from "node:path";
 import { chromiumVersion, launchChromium, openPage } from "./lib/browser.js";
@@ -15,77 +16,83 @@ const root = new URL("../..", import.meta.url).pathname;
 const site = process.argv[2] ?? join(root, "build-web/site");
 const Unpaced = ["--disable-frame-rate-limit", "--disable-gpu-vsync"];
 
-// Before the page's scripts: times the work of every animation-frame callback, so that a
-// frame's cost splits into the program's own frame (the scene and the GL calls it issues) and
-// the rest (mostly waiting for SwiftShader to draw the previous frame).
+// Before the page's scripts: counts the animation frames and times the work of every
+// animation-frame callback, so that a frame's cost splits into the program's own frame (the
+// scene and the GL calls it issues) and the rest (mostly waiting for SwiftShader to draw the
+// previous frame). The program draws one frame in each animation frame.
 function timeCallbacks() {
     const request = window.requestAnimationFrame.bind(window);
-    window.callbackMs = 0;
+    window.timing = { frames: 0, at: 0, callbackMs: 0, layerMs: 0 };
     window.requestAnimationFrame = (callback) =>
         request((now) => {
             const start = performance.now();
             callback(now);
-            window.callbackMs += performance.now() - start;
+            window.timing.callbackMs += performance.now() - start;
+            window.timing.frames++;
+            window.timing.at = now;
         });
 }
 
 // After the page's scripts: times the layer's hooks around each frame, the program's explanation
-// of the frame and the layer's drawing, apart from the rest of the frame.
+// of the frame and the layer's drawing commands, apart from the rest of the frame.
 function timeLayer() {
-    window.layerMs = 0;
     for (const hook of ["beforeFrame", "afterFrame"]) {
         const inner = Module[hook];
         Module[hook] = () => {
             const start = performance.now();
             inner();
-            window.layerMs += performance.now() - start;
+            window.timing.layerMs += performance.now() - start;
         };
     }
 }
 
-// Counts animation frames in the page: the program draws one frame in each.
-function timeFrames({ warm, timed }) {
-    return new Promise((done) => {
-        let frames = 0;
-        let start = 0;
-        const frame = (now) => {
-            frames++;
-            if (frames === warm) {
-                start = now;
-                window.callbackMs = 0;
-                window.layerMs = 0;
-            }
-            if (frames === warm + timed) {
-                const layer = (window.layerMs ?? 0) / timed;
-                done({
-                    frame: (now - start) / timed,
-                    work: window.callbackMs / timed - layer,
-                    layer,
-                });
-            } else {
-                requestAnimationFrame(frame);
-            }
-        };
-        requestAnimationFrame(frame);
-    });
+// The page's timings and the browser's count of the time its main thread spent in tasks, which
+// takes in what follows the callbacks: the style, layout and painting of the page, the readout's
+// words and the layer's canvas among them.
+async function snapshot(page, session) {
+    const timing = await page.evaluate(() => ({ ...window.timing }));
+    const { metrics } = await session.send("Performance.getMetrics");
+    const task = metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
+    return { ...timing, taskMs: task };
 }
 
-// The frame costs of one run of the program's page, in milliseconds: with the CPU slowed
+// The frame costs of one run of the program's page, in milliseconds a frame: with the CPU slowed
 // `throttle` times, "Show the test" on or off, the pointer sweeping the picture or left alone.
-async function measure(browser, url, frames, { throttle = 1, layer = false, sweep = false } = {}) {
+async function measure(browser, url, { warm, timed }, options = {}) {
+    const { throttle = 1, layer = false, sweep = false } = options;
     const page = await openPage(browser);
-    if (throttle !== 1) {
-        const session = await page.context().newCDPSession(page);
-        await session.send("Emulation.setCPUThrottlingRate", { rate: throttle });
-    }
+    const session = await page.context().newCDPSession(page);
+    await session.send("Performance.enable");
+    if (throttle !== 1) await session.send("Emulation.setCPUThrottlingRate", { rate: throttle });
     await page.addInitScript(timeCallbacks);
     await page.goto(url);
     await page.locator("#canvas").waitFor();
     await page.waitForFunction(() => document.body.dataset.state === "running");
     await page.evaluate(timeLayer);
     if (layer) await page.getByRole("switch", { name: "Show the test" }).check();
+    // Polled on a timer: polling on animation frames would add callbacks of its own.
+    const framesAtLeast = (n) =>
+        page.waitForFunction((count) => window.timing.frames >= count, n, {
+            polling: 100,
+            timeout: 0,
+        });
     let timing = true;
-    const timed = page.evaluate(timeFrames, frames).finally(() => (timing = false));
+    const timedRun = (async () => {
+        await framesAtLeast(warm);
+        const first = await snapshot(page, session);
+        await framesAtLeast(first.frames + timed);
+        const last = await snapshot(page, session);
+        timing = false;
+        const frames = last.frames - first.frames;
+        const per = (key) => (last[key] - first[key]) / frames;
+        const layerMs = per("layerMs");
+        return {
+            frame: per("at"),
+            work: per("callbackMs") - layerMs,
+            layer: layerMs,
+            task: per("taskMs"),
+        };
+    })();
     if (sweep) {
         const box = await page.locator("#canvas").boundingBox();
         for (let t = 0; timing; t++) {
@@ -96,7 +103,7 @@ async function measure(browser, url, frames, { throttle = 1, layer = false, swee
             await new Promise((resolve) => setTimeout(resolve, 30));
         }
     }
-    const ms = await timed;
+    const ms = await timedRun;
     if (page.errors.length > 0) throw new Error(`${url}: ${page.errors.join("; ")}`);
     await page.close();
     return ms;
@@ -118,6 +125,7 @@ async function measureAll(url, { flags, runs, frames, ...options }) {
             frame: median(times.map((r) => r.frame)),
             work: median(times.map((r) => r.work)),
             layer: median(times.map((r) => r.layer)),
+            task: median(times.map((r) => r.task)),
         });
     }
     await browser.close();
@@ -165,20 +173,21 @@ for (const program of Programs) {
     );
 }
 
-console.log();
-console.log(
-    'Paced, the pointer sweeping the picture, "Show the test" off and on, the CPU at full speed (x1) and slowed four times (x4):',
-);
-console.log();
-console.log(
-    "| program | frames per second, off, x1 | on, x1 | off, x4 | on, x4 | program's frame ms, on, x1 | explanation and layer ms, x1 | program's frame ms, on, x4 | explanation and layer ms, x4 |",
-);
-console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
-for (const program of Programs) {
-    const at = (key) => shown[key].get(program);
-    const fps = (key) => Math.round(1000 / at(key).frame);
-    const ms = (key, what) => at(key)[what].toFixed(3);
+for (const throttle of [1, 4]) {
+    console.log();
     console.log(
-        `| ${program.name} | ${fps("1off")} | ${fps("1on")} | ${fps("4off")} | ${fps("4on")} | ${ms("1on", "work")} | ${ms("1on", "layer")} | ${ms("4on", "work")} | ${ms("4on", "layer")} |`,
+        `Paced, the pointer sweeping the picture, the CPU ${throttle === 1 ? "at full speed" : `slowed ${throttle} times`}, "Show the test" off and on:`,
     );
+    console.log();
+    console.log(
+        "| program | frames per second, off | on | program's frame ms, on | explanation and layer ms | main thread ms a frame, off | on |",
+    );
+    console.log("|---|---:|---:|---:|---:|---:|---:|");
+    for (const program of Programs) {
+        const [off, on] = ["off", "on"].map((layer) => shown[`${throttle}${layer}`].get(program));
+        const fps = (figures) => Math.round(1000 / figures.frame);
+        const cells = [fps(off), fps(on), on.work, on.layer, off.task, on.task];
+        const shownCells = cells.map((c, k) => (k < 2 ? c : c.toFixed(3)));
+        console.log(`| ${program.name} | ${shownCells.join(" | ")} |`);
+    }
 }
