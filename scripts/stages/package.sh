@@ -12,7 +12,7 @@ install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD
     "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian unzip
 
 scripts/package.sh
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
 work=build/package-test
 as_root rm -rf "$work"
 mkdir -p "$work"
@@ -60,11 +60,9 @@ check_windows_zip() {
 step "unpacking the Windows zip, checking its files and their DLLs" "$work/windows.log" \
     check_windows_zip
 step "making a fresh Wine prefix" "$work/wine.log" fresh_wine_prefix "$PWD/$work/wine"
-e2e=build-windows-e2e
-step "configuring $e2e/" "$e2e/configure.log" cmake -S . -B "$e2e" -DCMAKE_BUILD_TYPE=Release \
-    -DCLASH_BUILD_BENCH=OFF -DCLASH_WINDOWS_BUILD="$PWD/build-windows"
-step "building the end-to-end driver" "$e2e/build.log" cmake --build "$e2e" --target e2e_tests \
-    -j "$(jobs)"
+e2e=build/windows-e2e
+step "configuring $e2e/" "$e2e/configure.log" cmake --preset windows-e2e
+step "building the end-to-end driver" "$e2e/build.log" cmake --build --preset windows-e2e -j "$(jobs)"
 run_unpacked_programs() {
     local driver=$PWD/$e2e/tests/e2e/e2e_tests
     local prefix=$PWD/$work/wine
