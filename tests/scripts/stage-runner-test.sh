@@ -7,7 +7,10 @@
 #   tests/scripts/stage-runner-test.sh SOURCE_FOLDER
 set -euo pipefail
 source_folder=$1
-mapfile -t stages < <(cd "$source_folder/scripts/stages" && ls -- *.sh | sed 's/\.sh$//')
+stages=()
+for script in "$source_folder"/scripts/stages/*.sh; do
+    stages+=("$(basename "$script" .sh)")
+done
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
