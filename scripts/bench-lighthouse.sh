@@ -41,10 +41,10 @@ if [ -z "$address" ]; then
     exit 1
 fi
 
-# Headless and quiet, as the scripts start Chromium, but with Chromium's own choice of drawing:
-# without a GPU it draws WebGL with SwiftShader all the same, and forcing SwiftShader on the
-# whole GPU process as the tests do (--use-angle=swiftshader) slows the page's main thread.
-# Chromium's sandbox refuses to start as root.
+# Headless and quiet, as the scripts start Chromium, but drawing as Chromium chooses: without a
+# GPU it draws WebGL with SwiftShader all the same, and the tests' --use-angle=swiftshader makes
+# the page's main thread block several times as long (docs/performance.md). Chromium's sandbox
+# refuses to start as root.
 flags="--headless=new $(node -p 'require("./scripts/lib/chromium-pipe.js").QuietFlags.join(" ")')"
 if [ "$(id -u)" -eq 0 ]; then
     flags="--no-sandbox $flags"
