@@ -1,6 +1,6 @@
 # Cross-compiles the programs and their tests to WebAssembly with Debian's Emscripten, and runs
-# what it builds under Node.js:
-#   cmake -S . -B build-web -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake
+# what it builds under Node.js; the presets webassembly, browser, browser-still and
+# bench-webassembly (CMakePresets.json) use it.
 #
 # Node.js runs the tests. Its built-in fetch cannot load a program's .wasm file from disk, so it
 # is switched off; set before Emscripten's own file, which keeps an emulator already chosen.

@@ -1,6 +1,5 @@
 # Cross-compiles the programs and their tests for 64-bit Windows with Debian's mingw-w64, and
-# runs what it builds under Wine:
-#   cmake -S . -B build-windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake
+# runs what it builds under Wine; the preset windows (CMakePresets.json) uses it.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Release in build-bench/, runs every benchmark and prints the
-# tables (also kept in build-bench/bench-tables.md). The tests never run these.
+# Installs what is missing, builds the benchmarks (preset bench, build/bench/), runs every one
+# and prints the tables (also kept in build/bench/bench-tables.md). The tests never run these.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
@@ -8,12 +8,11 @@ source scripts/lib/virtual-display.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 
-step "configuring build-bench/" build-bench/configure.log cmake -S . -B build-bench \
-    -DCMAKE_BUILD_TYPE=Release -DCLASH_BUILD_TESTS=OFF
-step "building the benchmarks" build-bench/build.log cmake --build build-bench -j "$(jobs)" \
-    --target clash_pair_bench clash_frame_bench clash_frame_rate
+step "configuring build/bench/" build/bench/configure.log cmake --preset bench
+step "building the benchmarks" build/bench/build.log cmake --build --preset bench -j "$(jobs)"
 
-tables=build-bench/bench-tables.md
+bench=build/bench
+tables=$bench/bench-tables.md
 # Five repetitions each; the tables take the medians.
 repeat=(--benchmark_repetitions=5 --benchmark_min_time=0.2)
 
@@ -27,17 +26,17 @@ repeat=(--benchmark_repetitions=5 --benchmark_min_time=0.2)
 } >"$tables"
 
 echo "== per pair"
-build-bench/bench/clash_pair_bench "${repeat[@]}" | tee build-bench/pair-bench.txt
+"$bench/bench/clash_pair_bench" "${repeat[@]}" | tee "$bench/pair-bench.txt"
 {
     echo
-    sed -n '/^### /,$p' build-bench/pair-bench.txt
+    sed -n '/^### /,$p' "$bench/pair-bench.txt"
 } >>"$tables"
 
 echo "== per frame"
-build-bench/bench/clash_frame_bench "${repeat[@]}" | tee build-bench/frame-bench.txt
+"$bench/bench/clash_frame_bench" "${repeat[@]}" | tee "$bench/frame-bench.txt"
 {
     echo
-    sed -n '/^### /,$p' build-bench/frame-bench.txt
+    sed -n '/^### /,$p' "$bench/frame-bench.txt"
 } >>"$tables"
 
 echo "== frames per second under Xvfb"
@@ -52,17 +51,17 @@ start_desktop "$work"
         "DrawShapes ms | allocations in DrawShapes | renderer |"
     echo "|---|---:|---:|---:|---:|---:|---:|---:|---|"
     for program in gridclash ringclash tiltclash orbclash crateclash; do
-        build-bench/bench/clash_frame_rate "$program" 1000
+        "$bench/bench/clash_frame_rate" "$program" 1000
     done
 } | tee -a "$tables"
 
 echo "== UpdateShapes in WebAssembly under Node.js"
-scripts/bench-wasm.sh >/dev/null
+scripts/bench-webassembly.sh >/dev/null
 {
     echo
     echo "### UpdateShapes in WebAssembly under Node.js, beside the same timing built natively"
     echo
-    cat build-web-tests/update-time.md
+    cat build/bench-webassembly/update-time.md
 } | tee -a "$tables"
 
 echo

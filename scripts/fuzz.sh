@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes every collision test and builder: builds the fuzz targets of tests/fuzz with clang's
-# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz/, runs them side by
-# side for the given time each, and prints how many inputs each tried. The corpus grows in
-# build-fuzz/corpus/ from run to run; a failing input is kept in build-fuzz/artifacts/.
+# libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (preset fuzz, build/fuzz/), runs
+# them side by side for the given time each, and prints how many inputs each tried. The corpus
+# grows in build/fuzz/corpus/ from run to run; a failing input is kept in build/fuzz/artifacts/.
 #   scripts/fuzz.sh [seconds, default 600]
-# Where clang has no fuzzer runtime, the same targets run under a seeded random driver.
+# Where clang has no fuzzer runtime, the same targets run under a seeded random driver (preset
+# fuzz-random, build/fuzz-random/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
@@ -12,21 +13,18 @@ source scripts/lib/steps.sh
 seconds=${1:-600}
 install_missing cmake make g++ libgtest-dev clang libclang-rt-14-dev
 
-out=build-fuzz
-sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 if echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' |
     clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then
     engine=libfuzzer
-    flags="-fsanitize=fuzzer-no-link $sanitizers"
+    preset=fuzz
 else
     echo "no libFuzzer runtime in clang: using the seeded random driver" >&2
     engine=random
-    flags=$sanitizers
+    preset=fuzz-random
 fi
-step "configuring $out/" "$out/configure.log" cmake -S . -B "$out" -DCMAKE_CXX_COMPILER=clang++ \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLASH_BUILD_PROGRAMS=OFF -DCLASH_BUILD_BENCH=OFF \
-    -DCLASH_FUZZ_ENGINE="$engine" -DCMAKE_CXX_FLAGS="$flags"
-step "building the fuzz targets" "$out/build.log" cmake --build "$out" -j "$(jobs)" --target fuzz_targets
+out=build/$preset
+step "configuring $out/" "$out/configure.log" cmake --preset "$preset"
+step "building the fuzz targets" "$out/build.log" cmake --build --preset "$preset" -j "$(jobs)"
 
 mkdir -p "$out/logs" "$out/artifacts"
 echo "fuzzing for $seconds s a target (logs: $out/logs/)"

@@ -20,10 +20,10 @@ max_growth_kb=${MAX_GROWTH_KB:-1024}
 programs=(gridclash ringclash tiltclash orbclash crateclash)
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" valgrind
-cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCLASH_BUILD_BENCH=OFF >/dev/null
-cmake --build build-rel -j "$(jobs)" --target frame_limited >/dev/null
-runner=build-rel/tests/reliability/frame_limited
-logs=build-rel/longrun
+cmake --preset longrun >/dev/null
+cmake --build --preset longrun -j "$(jobs)" >/dev/null
+runner=build/longrun/tests/reliability/frame_limited
+logs=build/longrun/logs
 mkdir -p "$logs"
 
 # on_own_display COMMAND...: runs the command with DISPLAY set to a fresh X server of its own.

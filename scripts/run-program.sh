@@ -26,9 +26,10 @@ else
     install_missing "${BUILD_PACKAGES[@]}"
 fi
 
-step "configuring build/" build/configure.log cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
-step "building $program" build/build.log cmake --build build -j "$(jobs)" --target "$program"
-executable="build/demos/$program"
+step "configuring build/release/" build/release/configure.log cmake --preset release
+step "building $program" build/release/build.log \
+    cmake --build --preset release -j "$(jobs)" --target "$program"
+executable="build/release/demos/$program"
 
 if ! $headless; then
     exec "$executable"

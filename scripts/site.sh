@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The five programs in a browser.
-#   scripts/site.sh build   install what is missing and build the site into build-web/site/
+#   scripts/site.sh build   install what is missing and build the site into build/browser/site/
 #   scripts/site.sh         build it, then serve it on http://127.0.0.1:8000/ (or the next free
 #                          port) until Ctrl-C; without a display, first save a screenshot of
 #                          each page taken by headless Chromium in screenshots/web-<program>.png
@@ -28,13 +28,9 @@ else
     install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3
 fi
 
-# Emscripten's JavaScript optimizer finds Debian's acorn module only through NODE_PATH.
-export NODE_PATH=/usr/share/nodejs
-step "configuring build-web/" build-web/configure.log cmake -S . -B build-web \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release \
-    -DCLASH_BUILD_TESTS=OFF -DCLASH_BUILD_BENCH=OFF
-step "building the site" build-web/build.log cmake --build build-web -j "$(jobs)"
-site=$PWD/build-web/site
+step "configuring build/browser/" build/browser/configure.log cmake --preset browser
+step "building the site" build/browser/build.log cmake --build --preset browser -j "$(jobs)"
+site=$PWD/build/browser/site
 if [ "$mode" = build ]; then
     echo "$site"
     exit 0

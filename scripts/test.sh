@@ -1,40 +1,70 @@
 #!/usr/bin/env bash
 # Runs the test stages: all of them, in order, or only those named.
 #   scripts/test.sh [STAGE...]
-# Each stage is scripts/stages/STAGE.sh; it installs what it needs, builds in its own folder and
-# runs its tests. A stage named here whose script is missing fails the run.
+# Each stage is scripts/stages/STAGE.sh; it installs what it needs, builds in its own folder
+# under build/ (from a preset of CMakePresets.json) and runs its tests. Before any stage runs, a
+# stage named here without its script, a script in scripts/stages/ not named here, and an
+# unknown stage asked for each fail the run, so that no stage drops out unseen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # Every stage, in the order a full run takes them.
 STAGES=(
-    native      # the Linux build: unit, scene and end-to-end tests, module digests
-    unoptimised # the module digests again, built without optimisation
-    sanitize    # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
-    windows     # the Windows build under Wine: unit tests, digests, programs end to end
-    node        # the modules and scenes in WebAssembly under Node.js, against the digests
-    server      # the site's server under bad requests and load, and ./run web stopped by Ctrl-C
-    browser     # the pages in headless Chromium, and their stills against the desktop's
-    fuzz        # every fuzz target for 50 s under libFuzzer
-    package     # the release files, as their users meet them
-    lint        # clang-format, clang-tidy and cppcheck over our C++
+    linux        # the Linux build: unit, scene and end-to-end tests, module digests
+    unoptimised  # the module digests again, built without optimisation
+    sanitize     # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
+    windows      # the Windows build under Wine: unit tests, digests, programs end to end
+    webassembly  # the unit and scene tests and the digests built to WebAssembly, under Node.js
+    server       # the site's server under bad requests and load, and ./run web stopped by Ctrl-C
+    browser      # the pages in headless Chromium, and their stills against the Linux programs'
+    fuzz         # every fuzz target for 50 s under libFuzzer
+    package      # the release files, as their users meet them
+    lint         # clang-format, clang-tidy and cppcheck over our C++
 )
 
+# usage: what the runner takes and the stages with what each tests, read from STAGES above.
 usage() {
-    echo "usage: ./run test [STAGE...]; the stages: ${STAGES[*]}" >&2
-    exit 2
+    echo "usage: ./run test [STAGE...]   every stage in this order, or only those named:"
+    sed -n '/^STAGES=(/,/^)/{ /^ /s/# //p }' "$0"
 }
+
+# listed NAME: whether NAME is one of the STAGES.
+listed() {
+    local stage
+    for stage in "${STAGES[@]}"; do
+        [ "$stage" = "$1" ] && return 0
+    done
+    return 1
+}
+
+for stage in "${STAGES[@]}"; do
+    if [ ! -f "scripts/stages/$stage.sh" ]; then
+        echo "the test stage $stage has no script (scripts/stages/$stage.sh)" >&2
+        exit 1
+    fi
+done
+for script in scripts/stages/*.sh; do
+    stage=$(basename "$script" .sh)
+    if ! listed "$stage"; then
+        echo "$script is not a listed test stage: add $stage to STAGES in scripts/test.sh" >&2
+        exit 1
+    fi
+done
+
+case "${1:-}" in
+    -h | --help | help)
+        usage
+        exit 0
+        ;;
+esac
 
 selected=("$@")
 [ ${#selected[@]} -gt 0 ] || selected=("${STAGES[@]}")
 for stage in "${selected[@]}"; do
-    if [[ ! " ${STAGES[*]} " == *" $stage "* ]]; then
+    if ! listed "$stage"; then
         echo "no such test stage: $stage" >&2
-        usage
-    fi
-    if [ ! -f "scripts/stages/$stage.sh" ]; then
-        echo "the test stage $stage has no script (scripts/stages/$stage.sh)" >&2
-        exit 1
+        usage >&2
+        exit 2
     fi
 done
 

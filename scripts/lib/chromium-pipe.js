@@ -8,15 +8,21 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 
-// Headless, WebGL drawn by SwiftShader, and none of the browser's own calls to the network.
-const HeadlessFlags = [
-    "--headless=new",
-    "--use-angle=swiftshader",
-    "--enable-unsafe-swiftshader",
+// No first-run work and none of the browser's own calls to the network, which the machine may
+// not have.
+const QuietFlags = [
     "--no-first-run",
     "--disable-background-networking",
     "--disable-component-update",
     "--disable-sync",
+];
+
+// Headless, WebGL drawn by SwiftShader, and quiet.
+const HeadlessFlags = [
+    "--headless=new",
+    "--use-angle=swiftshader",
+    "--enable-unsafe-swiftshader",
+    ...QuietFlags,
 ];
 
 // Starts Chromium with a fresh profile folder of its own; CHROMIUM names the browser, otherwise
@@ -104,4 +110,4 @@ async function close(browser) {
     }
 }
 
-module.exports = { HeadlessFlags, launch, connect, close };
+module.exports = { QuietFlags, HeadlessFlags, launch, connect, close };

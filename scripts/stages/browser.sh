@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The pages in a real browser: builds the site (build-web/), the still programs natively
-# (build-still/) and for the web (build-web-still/), and a debug build of one page, whose layer
-# checks itself (build-web-debug/), then runs the browser tests of tests/browser in Debian's
-# headless Chromium, the stills compared with the native programs' under Xvfb.
+# The pages in a real browser: builds the site (preset browser, build/browser/), the still
+# programs for Linux (preset still, build/still/) and for the browser (preset browser-still,
+# build/browser-still/), and a debug build of one page, whose layer checks itself (preset
+# browser-debug, build/browser-debug/), then runs the browser tests of tests/browser in
+# Debian's headless Chromium, the stills compared with the Linux programs' under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
@@ -12,27 +13,25 @@ install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${EMSCRIPTEN_PA
 # Node.js may come from elsewhere than Debian with its own npm: Debian's would clash with it.
 command -v npm >/dev/null || install_missing npm
 
-step "building the site in build-web/" build-web/site.log scripts/site.sh build
-step "configuring build-still/" build-still/configure.log cmake -S . -B build-still \
-    -DCMAKE_BUILD_TYPE=Release -DCLASH_STILL=ON -DCLASH_BUILD_TESTS=OFF -DCLASH_BUILD_BENCH=OFF
-step "building the native still programs" build-still/build.log \
-    cmake --build build-still -j "$(jobs)"
-step "configuring build-web-still/" build-web-still/configure.log cmake -S . -B build-web-still \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Release -DCLASH_STILL=ON \
-    -DCLASH_BUILD_TESTS=OFF -DCLASH_BUILD_BENCH=OFF
-step "building the still site" build-web-still/build.log \
-    cmake --build build-web-still -j "$(jobs)" --target site
-step "configuring build-web-debug/" build-web-debug/configure.log cmake -S . -B build-web-debug \
-    -DCMAKE_TOOLCHAIN_FILE=cmake/emscripten.cmake -DCMAKE_BUILD_TYPE=Debug \
-    -DCLASH_BUILD_TESTS=OFF -DCLASH_BUILD_BENCH=OFF
-step "building the debug Tiltclash page" build-web-debug/build.log \
-    cmake --build build-web-debug -j "$(jobs)" --target tiltclash_page
+step "building the site in build/browser/" build/browser/site.log scripts/site.sh build
+step "configuring build/still/" build/still/configure.log cmake --preset still
+step "building the Linux still programs" build/still/build.log \
+    cmake --build --preset still -j "$(jobs)"
+step "configuring build/browser-still/" build/browser-still/configure.log \
+    cmake --preset browser-still
+step "building the still site" build/browser-still/build.log \
+    cmake --build --preset browser-still -j "$(jobs)"
 
-step "installing playwright-core and axe-core" build-web/npm.log \
+step "configuring build/browser-debug/" build/browser-debug/configure.log \
+    cmake --preset browser-debug
+step "building the debug Tiltclash page" build/browser-debug/build.log \
+    cmake --build --preset browser-debug -j "$(jobs)"
+
+step "installing playwright-core and axe-core" build/browser/npm.log \
     npm ci --prefix tests/browser --no-audit --no-fund
 # One test file at a time: each starts its own browser, and the stills their own X servers.
-step "running the pages in Chromium and comparing the stills" build-web/browser-tests.log \
+step "running the pages in Chromium and comparing the stills" build/browser/browser-tests.log \
     npm test --prefix tests/browser
 # The share of pixels each program's browser still shares with its desktop still.
 echo "stills, pixels the same: $(awk -F' \\| ' 'NR > 2 { printf "%s%s %s", sep, substr($1, 3), $3; sep = ", " }' \
-    build-web-still/stills/agreement.md)"
+    build/browser-still/stills/agreement.md)"

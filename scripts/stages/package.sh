@@ -15,8 +15,8 @@ install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD
     icoutils
 
 scripts/package.sh
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-package/CMakeCache.txt)
-work=build-package/test
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
+work=build/package/test
 as_root rm -rf "$work"
 mkdir -p "$work"
 
@@ -24,10 +24,9 @@ mkdir -p "$work"
 deb=dist/clash_${version}_amd64.deb
 step "checking the Debian package: lintian, its programs' hardening, AppStream" "$work/files.log" \
     tests/package/deb-files.sh "$deb" "$work"
-step "building the module digests with the package's flags" build-package/digests.log \
-    cmake --build build-package -j "$(jobs)" --target module_digest
-step "comparing them with the table" build-package/digests-test.log \
-    ctest --test-dir build-package --output-on-failure -R '^module_digests$'
+step "building the module digests with the package's flags" build/package/digests.log \
+    cmake --build --preset package -j "$(jobs)" --target module_digest
+step "comparing them with the table" build/package/digests-test.log ctest --preset package
 # Whether this machine lets a private mount namespace lay an overlay over its root file system.
 throwaway_root_possible() {
     local trial=$work/trial
@@ -69,11 +68,9 @@ step "unpacking the Windows zip, checking its files and their DLLs" "$work/windo
 step "checking the Windows programs' hardening, icons and versions" "$work/windows-files.log" \
     tests/package/windows-programs.sh "$windows" "$version"
 step "making a fresh Wine prefix" "$work/wine.log" fresh_wine_prefix "$PWD/$work/wine"
-e2e=build-windows-e2e
-step "configuring $e2e/" "$e2e/configure.log" cmake -S . -B "$e2e" -DCMAKE_BUILD_TYPE=Release \
-    -DCLASH_BUILD_BENCH=OFF -DCLASH_WINDOWS_BUILD="$PWD/build-windows"
-step "building the end-to-end driver" "$e2e/build.log" cmake --build "$e2e" --target e2e_tests \
-    -j "$(jobs)"
+e2e=build/windows-e2e
+step "configuring $e2e/" "$e2e/configure.log" cmake --preset windows-e2e
+step "building the end-to-end driver" "$e2e/build.log" cmake --build --preset windows-e2e -j "$(jobs)"
 run_unpacked_programs() {
     local driver=$PWD/$e2e/tests/e2e/e2e_tests
     local prefix=$PWD/$work/wine

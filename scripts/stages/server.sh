@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 
 install_missing python3
-build=build-server
+build=build/server
 step "building the site" "$build/site.log" scripts/site.sh build
 site=$(tail -n 1 "$build/site.log")
 step "running the server tests" "$build/tests.log" \

@@ -11,7 +11,7 @@ import { Programs } from "./lib/programs.js";
 import { canvasOf } from "./lib/page.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
+const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 
 let server;
 let browser;

@@ -13,7 +13,7 @@ import { bufferPixel, canvasOf, cssPlace, pageView, shootCanvas, shootUntil } fr
 import { fingersOn, penOn } from "./lib/touch.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
+const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 
 // Screens as they are held first; each is turned too. Phones and tablets take touch.
 const Screens = [

@@ -1,6 +1,6 @@
 // What the browser layer says when something goes wrong, and what it leaves behind at the end:
 // a shader that does not compile or link gives its log in the page's one line; a debug build
-// (build-web-debug/) stops on a misused matrix stack or a WebGL error, naming it; and once a
+// (preset browser-debug, build/browser-debug/) stops on a misused matrix stack or a WebGL error, naming it; and once a
 // program has ended, the page's events no longer reach it.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
@@ -10,8 +10,8 @@ import { serveFolder } from "./lib/site.js";
 import { canvasOf } from "./lib/page.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
-const debugSite = process.env.CLASH_DEBUG_SITE ?? join(root, "build-web-debug/site");
+const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
+const debugSite = process.env.CLASH_DEBUG_SITE ?? join(root, "build/browser-debug/site");
 // The debug build has this one program's page.
 const DebugPage = "tiltclash.html";
 

@@ -13,7 +13,7 @@ import { Programs } from "./lib/programs.js";
 import { serveFolder } from "./lib/site.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.argv[2] ?? join(root, "build-web/site");
+const site = process.argv[2] ?? join(root, "build/browser/site");
 const Unpaced = ["--disable-frame-rate-limit", "--disable-gpu-vsync"];
 
 // Before the page's scripts: counts the animation frames and times the work of every

@@ -12,8 +12,8 @@ import { canvasOf, cssPlace, offCanvas, pointAt, shootCanvas, shootUntil } from 
 import { serveFolder } from "./lib/site.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
-const failures = join(root, "build-web/browser-test-shots");
+const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
+const failures = join(root, "build/browser/test-shots");
 
 // Orbclash's balls show some five seconds after the start; the readout changes four times a
 // second.

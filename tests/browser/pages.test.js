@@ -20,8 +20,8 @@ import { canvasOf, offCanvas, pointAt, shootCanvas, shootUntil } from "./lib/pag
 import { writePng } from "./lib/image.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.env.CLASH_SITE ?? join(root, "build-web/site");
-const failures = join(root, "build-web/browser-test-shots");
+const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
+const failures = join(root, "build/browser/test-shots");
 
 // Orbclash's balls fall a step a frame from high above the camera's view: at 60 frames a
 // second the first of them shows some five seconds after the start.

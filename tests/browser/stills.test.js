@@ -15,9 +15,9 @@ import { serveFolder } from "./lib/site.js";
 import { shootWhenSettled } from "./lib/still.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const nativePrograms = process.env.CLASH_STILL_PROGRAMS ?? join(root, "build-still/demos");
-const site = process.env.CLASH_STILL_SITE ?? join(root, "build-web-still/site");
-const output = join(root, "build-web-still/stills");
+const nativePrograms = process.env.CLASH_STILL_PROGRAMS ?? join(root, "build/still/demos");
+const site = process.env.CLASH_STILL_SITE ?? join(root, "build/browser-still/site");
+const output = join(root, "build/browser-still/stills");
 const Pixels = 640 * 480;
 
 let server;

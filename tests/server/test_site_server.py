@@ -21,7 +21,7 @@ ROOT = Path(__file__).resolve().parents[2]
 SERVER = ROOT / "scripts/lib/serve-site.py"
 # The scripts run the server on Debian's Python, whatever python3 comes first on PATH.
 PYTHON = "/usr/bin/python3"
-SITE = Path(os.environ.get("CLASH_SITE", ROOT / "build-web/site"))
+SITE = Path(os.environ.get("CLASH_SITE", ROOT / "build/browser/site"))
 
 TYPES = {
     ".html": "text/html; charset=utf-8",

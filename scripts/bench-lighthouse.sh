@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Lighthouse's scores of the gallery and the five program pages as a phone loads them (its
+# default mobile form factor and throttling) in Debian's Chromium, headless: builds the site with
+# scripts/site.sh, serves it with the site's server and prints the table that docs/performance.md
+# shows. The reports, the logs and the table (scores.md) stay in build/lighthouse/. The tests
+# never run this.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib/steps.sh
+
+install_missing python3 chromium nodejs
+command -v npm >/dev/null || install_missing npm
+
+out=build/lighthouse
+rm -rf "$out"
+step "building the site" "$out/site.log" scripts/site.sh build
+step "installing Lighthouse (bench/lighthouse/)" "$out/npm.log" \
+    npm ci --prefix bench/lighthouse --no-audit --no-fund
+
+work="$(mktemp -d)"
+server=""
+stop() {
+    if [ -n "$server" ]; then
+        kill "$server" 2>/dev/null || true
+        wait "$server" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap stop EXIT
+
+# Debian's Python, whatever python3 comes first on PATH; port 0: any free one.
+/usr/bin/python3 scripts/lib/serve-site.py build/browser/site 0 >"$work/address" &
+server=$!
+for _ in $(seq 100); do
+    [ -s "$work/address" ] && break
+    sleep 0.1
+done
+address="$(grep -o 'http://[^ ]*' "$work/address" || true)"
+if [ -z "$address" ]; then
+    echo "the server did not start" >&2
+    exit 1
+fi
+
+# Headless and quiet, as the scripts start Chromium, but drawing as Chromium chooses: without a
+# GPU it draws WebGL with SwiftShader all the same, and the tests' --use-angle=swiftshader makes
+# the page's main thread block several times as long (docs/performance.md). Chromium's sandbox
+# refuses to start as root.
+flags="--headless=new $(node -p 'require("./scripts/lib/chromium-pipe.js").QuietFlags.join(" ")')"
+if [ "$(id -u)" -eq 0 ]; then
+    flags="--no-sandbox $flags"
+fi
+
+reports=()
+for page in gallery gridclash ringclash tiltclash orbclash crateclash; do
+    url="$address$page.html"
+    if [ "$page" = gallery ]; then
+        url="$address"
+    fi
+    step "Lighthouse on $page" "$out/$page.log" \
+        env CHROME_PATH=/usr/bin/chromium bench/lighthouse/node_modules/.bin/lighthouse "$url" \
+        --chrome-flags="$flags" --output=json --output=html --output-path="$out/$page"
+    reports+=("$page=$out/$page.report.json")
+done
+
+{
+    echo "$(/usr/bin/chromium --version 2>/dev/null), headless; Node.js $(node --version)"
+    node bench/lighthouse/scores.js "${reports[@]}"
+} | tee "$out/scores.md"
