@@ -33,7 +33,11 @@
     const Disagrees = 3;
 
     const Kept = 300; // frames in the plot: five seconds at 60 a second
+    // The plot's line has a point for each five frames, the most of the five: a line through 300
+    // points costs the GPU's 2D canvas, in software rendering, more than a frame has.
+    const Bucket = 5;
     const history = [];
+    let framesSeen = 0;
 
     function seen(r) {
         if (r.Outcome === Disagrees) {
@@ -41,6 +45,7 @@
         }
         if (r.Outcome !== Agrees) return;
         history.push(r.Pushed);
+        framesSeen++;
         if (history.length > Kept) history.shift();
     }
 
@@ -79,11 +84,19 @@
         ctx.strokeStyle = C.overlap;
         ctx.lineWidth = 1.5 * v.px;
         ctx.beginPath();
+        // Buckets follow the frames' own numbers, so that the line does not shimmer as it moves.
+        const firstFrame = framesSeen - history.length;
+        let bucketMost = -1;
+        let started = false;
         history.forEach((count, k) => {
+            bucketMost = Math.max(bucketMost, count);
+            if ((firstFrame + k + 1) % Bucket !== 0 && k !== history.length - 1) return;
             const x = inner.left + (inner.w * (k + Kept - history.length)) / (Kept - 1);
-            const y = inner.top + inner.h - (inner.h * count) / most;
-            if (k === 0) ctx.moveTo(x, y);
-            else ctx.lineTo(x, y);
+            const y = inner.top + inner.h - (inner.h * bucketMost) / most;
+            if (started) ctx.lineTo(x, y);
+            else ctx.moveTo(x, y);
+            started = true;
+            bucketMost = -1;
         });
         ctx.stroke();
     }
