@@ -101,6 +101,8 @@
         ctx.stroke();
     }
 
+    const dotted = new Set(); // the balls whose centre has its dot this frame
+
     function draw(ctx, r, v) {
         ctx.strokeStyle = C.overlap;
         ctx.lineWidth = 1.5 * v.px;
@@ -112,11 +114,19 @@
             ctx.lineTo(pair.To.X, pair.To.Y);
         }
         ctx.stroke();
+        // A dot on each ball's centre, once however many pairs it is in: every drawing costs
+        // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
         ctx.fillStyle = C.cursor;
         const dot = 1.5 * v.px;
+        dotted.clear();
         for (const pair of r.Pairs) {
-            for (const end of [pair.From, pair.To]) {
-                if (end.InFront) ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
+            for (const [ball, end] of [
+                [pair.First, pair.From],
+                [pair.Second, pair.To],
+            ]) {
+                if (!end.InFront || dotted.has(ball)) continue;
+                dotted.add(ball);
+                ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
             }
         }
         plot(ctx, v);
