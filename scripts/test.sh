@@ -70,6 +70,8 @@ done
 
 for stage in "${selected[@]}"; do
     echo "== $stage"
+    start=$SECONDS
     bash "scripts/stages/$stage.sh"
+    echo "== $stage passed in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s"
 done
 echo "every test passed (stages: ${selected[*]})"

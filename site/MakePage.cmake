@@ -1,6 +1,7 @@
 # Writes one program's page at build time, so that the code it shows is the code that runs:
 #   cmake -DSETTINGS=<file> -DROOT=<source root> -DTEMPLATE=<program.html.in>
-#         -DEXPLANATION=<scenes/program.html> -DOUTPUT=<page> -P MakePage.cmake
+#         -DEXPLANATION=<scenes/program.html> -DLAYER=<layers/program.html> -DOUTPUT=<page>
+#         -P MakePage.cmake
 # SETTINGS sets PROGRAM, TITLE, DESCRIPTION, USAGE and CODE: source files, each followed by the
 # names of the functions to show from it (see add_page in CMakeLists.txt).
 cmake_policy(VERSION 3.25)
@@ -102,6 +103,8 @@ endif()
 set(CODE_LISTING "${listing}")
 
 file(READ ${EXPLANATION} EXPLANATION)
+file(READ ${LAYER} LAYER)
+string(STRIP "${LAYER}" LAYER)
 escape_html("${DESCRIPTION}" DESCRIPTION)
 string(REPLACE "\"" "&quot;" DESCRIPTION "${DESCRIPTION}")
 file(READ ${TEMPLATE} template)

@@ -23,24 +23,6 @@ namespace {
 
 constexpr float FallStep = -0.098f;
 
-// Pushes two overlapping balls apart along their line of centres, each by half the overlap.
-void Separate(Sphere& first, Sphere& second) {
-    const Vec3 d = Vec3Sub(second.Centre, first.Centre);
-    const float length = DMath::Vec3Length(d);
-    if (length == 0) {
-        // No line of centres (the same point, or too close to measure): push apart along x.
-        const auto half = static_cast<float>((double{first.Radius} + second.Radius) / 2);
-        first.Centre = Vec3Add(first.Centre, Vec3Make(-half, 0, 0));
-        second.Centre = Vec3Add(second.Centre, Vec3Make(half, 0, 0));
-        return;
-    }
-    const auto k =
-        static_cast<float>((double{length} - (double{first.Radius} + second.Radius)) / length);
-    const Vec3 push = DMath::Vec3Scale(d, static_cast<float>(0.5 * k));
-    first.Centre = Vec3Add(first.Centre, push);
-    second.Centre = Vec3Sub(second.Centre, push);
-}
-
 // One ball about its centre, with the host's quadric.
 void DrawSphere(Sphere sphere) {
     glPushMatrix();
@@ -70,19 +52,33 @@ void CreateShapes(int32_t count) {
     }
 }
 
-void UpdateShapes() {
-    for (std::size_t i = 0; i < Shapes.size(); ++i) {
-        Sphere& ball = Shapes[i].Shape;
-        ball.Centre = Vec3Add(ball.Centre, Vec3Make(0, FallStep, 0));
-        if (!(ball.Centre.y >= ball.Radius)) {
-            ball.Centre.y = ball.Radius;
-        }
-        for (std::size_t j = i + 1; j < Shapes.size(); ++j) {
-            if (ItemsCollide(Shapes[i], Shapes[j])) {
-                Separate(ball, Shapes[j].Shape);
-            }
-        }
+void FallToFloor(Sphere& ball) {
+    ball.Centre = Vec3Add(ball.Centre, Vec3Make(0, FallStep, 0));
+    if (!(ball.Centre.y >= ball.Radius)) {
+        ball.Centre.y = ball.Radius;
     }
+}
+
+// Each ball goes half the overlap along the line of centres, so that afterwards they just touch.
+void Separate(Sphere& first, Sphere& second) {
+    const Vec3 d = Vec3Sub(second.Centre, first.Centre);
+    const float length = DMath::Vec3Length(d);
+    if (length == 0) {
+        // No line of centres (the same point, or too close to measure): push apart along x.
+        const auto half = static_cast<float>((double{first.Radius} + second.Radius) / 2);
+        first.Centre = Vec3Add(first.Centre, Vec3Make(-half, 0, 0));
+        second.Centre = Vec3Add(second.Centre, Vec3Make(half, 0, 0));
+        return;
+    }
+    const auto k =
+        static_cast<float>((double{length} - (double{first.Radius} + second.Radius)) / length);
+    const Vec3 push = DMath::Vec3Scale(d, static_cast<float>(0.5 * k));
+    first.Centre = Vec3Add(first.Centre, push);
+    second.Centre = Vec3Sub(second.Centre, push);
+}
+
+void UpdateShapes() {
+    StepBalls(Shapes, [](std::size_t /*first*/, std::size_t /*second*/) {});
 }
 
 void DrawShapes() {

@@ -178,7 +178,7 @@ void DrawTriangles() {
     if (Gl.Triangles.empty()) {
         return;
     }
-    const Matrix matrix = Multiply(Gl.Projection.back(), Gl.ModelView.back());
+    const Matrix matrix = DrawingMatrix();
     glUniformMatrix4fv(Gl.MatrixUniform, 1, GL_FALSE, matrix.data());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Gl.Triangles.size() * sizeof(Vertex)),
                  Gl.Triangles.data(), GL_STREAM_DRAW);
@@ -264,6 +264,10 @@ void ExpectNoGlError(const char* where) {
             std::abort();
         }
     }
+}
+
+std::array<float, 16> DrawingMatrix() {
+    return Multiply(Gl.Projection.back(), Gl.ModelView.back());
 }
 
 } // namespace Host::Web

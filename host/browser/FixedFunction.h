@@ -2,6 +2,7 @@
 // calls that WebGL has as they are (viewport, enable, blend function, clear) go to it directly.
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace Host::Web {
@@ -9,5 +10,10 @@ namespace Host::Web {
 // Compiles the one shader and makes the vertex buffer, in the current WebGL context; false when
 // the context refuses, with why in one line, a compiler's or linker's log included.
 bool InitFixedFunction(std::string& why);
+
+// The matrix the next primitive is drawn under, projection times model-view in single precision
+// as the shader gets it, column-major. After a spatial frame it is the frame's camera: what the
+// layer over the page projects with.
+std::array<float, 16> DrawingMatrix();
 
 } // namespace Host::Web

@@ -25,6 +25,16 @@ EM_JS(void, ReadCanvasBox, (double* box), {
     HEAPF64.set([ shown.left, shown.top, shown.width, shown.height ], box >> 3);
 });
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
+// The page may watch the frames: Module.beforeFrame and Module.afterFrame, where it sets them,
+// run just before and just after each frame that runs, and not after one that ends the program.
+EM_JS(void, TellPageBeforeFrame, (), {
+    if (Module.beforeFrame)
+        Module.beforeFrame();
+});
+EM_JS(void, TellPageAfterFrame, (), {
+    if (Module.afterFrame)
+        Module.afterFrame();
+});
 
 // Every Pointer Event of the page goes to OnPointerEvent; a press that takes the cursor gets
 // the pointer's capture, so that the canvas keeps its events wherever it goes until it lifts.
@@ -122,9 +132,12 @@ void OnAnimationFrame() {
         }
         --State.Steps;
     }
+    TellPageBeforeFrame();
     if (!State.Frame()) {
         Exit(State.End());
+        return;
     }
+    TellPageAfterFrame();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // axe-core over every page in every state a visitor can meet: the gallery; each program running,
-// paused, ended and after a lost WebGL context; and each program's page without WebGL.
+// with "Show the test" on, paused, ended and after a lost WebGL context; and each program's page
+// without WebGL.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
@@ -60,13 +61,16 @@ describe("no accessibility violation", { concurrency: true }, () => {
     });
 
     for (const program of Programs) {
-        it(`on ${program.title}'s page: running, paused, with its WebGL context lost`, async (t) => {
+        it(`on ${program.title}'s page: running, with the test shown, paused, with its WebGL context lost`, async (t) => {
             const page = await open(t, browser, program.page);
             await inState(page, "running");
             await expectNoViolation(page, "running");
+            await page.getByRole("switch", { name: "Show the test" }).check();
+            await page.waitForFunction(() => document.getElementById("readout").textContent);
+            await expectNoViolation(page, "running, the test shown");
             await button(page, "Pause").click();
             await inState(page, "paused");
-            await expectNoViolation(page, "paused");
+            await expectNoViolation(page, "paused, the test shown");
             await button(page, "Resume").click();
             await canvasOf(page).evaluate((canvas) =>
                 canvas.getContext("webgl").getExtension("WEBGL_lose_context").loseContext(),

@@ -1,7 +1,11 @@
 // Frames per second of each program's page in headless Chromium with SwiftShader, one program
 // at a time. Chromium paces animation frames at 60 a second by default, which is what a viewer
 // sees: one run of 600 frames after 300 to warm up. Without the pacing the figures show what a
-// frame costs: 600 frames to warm up, then 1000 timed, five runs, the medians.
+// frame costs: 600 frames to warm up, then 1000 timed, five runs, the medians. Then, paced, with
+// "Show the test" on and off, at the CPU's speed and slowed four times (Chrome's throttling over
+// the DevTools protocol), the pointer sweeping the picture: what the program's frame costs, what
+// the explanation and its layer's drawing cost beside it, and the main thread's whole time a
+// frame with the switch off and on, whose difference takes in the layer's painting too.
 //   node frame-rate.js [site folder]
 import { join } from "node:path";
 import { chromiumVersion, launchChromium, openPage } from "./lib/browser.js";
@@ -12,48 +16,94 @@ const root = new URL("../..", import.meta.url).pathname;
 const site = process.argv[2] ?? join(root, "build/browser/site");
 const Unpaced = ["--disable-frame-rate-limit", "--disable-gpu-vsync"];
 
-// Before the page's scripts: times the work of every animation-frame callback, so that a
-// frame's cost splits into the program's own frame (the scene and the GL calls it issues) and
-// the rest (mostly waiting for SwiftShader to draw the previous frame).
+// Before the page's scripts: counts the animation frames and times the work of every
+// animation-frame callback, so that a frame's cost splits into the program's own frame (the
+// scene and the GL calls it issues) and the rest (mostly waiting for SwiftShader to draw the
+// previous frame). The program draws one frame in each animation frame.
 function timeCallbacks() {
     const request = window.requestAnimationFrame.bind(window);
-    window.callbackMs = 0;
+    window.timing = { frames: 0, at: 0, callbackMs: 0, layerMs: 0 };
     window.requestAnimationFrame = (callback) =>
         request((now) => {
             const start = performance.now();
             callback(now);
-            window.callbackMs += performance.now() - start;
+            window.timing.callbackMs += performance.now() - start;
+            window.timing.frames++;
+            window.timing.at = now;
         });
 }
 
-// Counts animation frames in the page: the program draws one frame in each.
-function timeFrames({ warm, timed }) {
-    return new Promise((done) => {
-        let frames = 0;
-        let start = 0;
-        const frame = (now) => {
-            frames++;
-            if (frames === warm) {
-                start = now;
-                window.callbackMs = 0;
-            }
-            if (frames === warm + timed) {
-                done({ frame: (now - start) / timed, work: window.callbackMs / timed });
-            } else {
-                requestAnimationFrame(frame);
-            }
+// After the page's scripts: times the layer's hooks around each frame, the program's explanation
+// of the frame and the layer's drawing commands, apart from the rest of the frame.
+function timeLayer() {
+    for (const hook of ["beforeFrame", "afterFrame"]) {
+        const inner = Module[hook];
+        Module[hook] = () => {
+            const start = performance.now();
+            inner();
+            window.timing.layerMs += performance.now() - start;
         };
-        requestAnimationFrame(frame);
-    });
+    }
 }
 
-// The frame costs of one run of the program's page, in milliseconds.
-async function measure(browser, url, frames) {
+// The page's timings and the browser's count of the time its main thread spent in tasks, which
+// takes in what follows the callbacks: the style, layout and painting of the page, the readout's
+// words and the layer's canvas among them.
+async function snapshot(page, session) {
+    const timing = await page.evaluate(() => ({ ...window.timing }));
+    const { metrics } = await session.send("Performance.getMetrics");
+    const task = metrics.find((metric) => metric.name === "TaskDuration").value * 1000;
+    return { ...timing, taskMs: task };
+}
+
+// The frame costs of one run of the program's page, in milliseconds a frame: with the CPU slowed
+// `throttle` times, "Show the test" on or off, the pointer sweeping the picture or left alone.
+async function measure(browser, url, { warm, timed }, options = {}) {
+    const { throttle = 1, layer = false, sweep = false } = options;
     const page = await openPage(browser);
+    const session = await page.context().newCDPSession(page);
+    await session.send("Performance.enable");
+    if (throttle !== 1) await session.send("Emulation.setCPUThrottlingRate", { rate: throttle });
     await page.addInitScript(timeCallbacks);
     await page.goto(url);
-    await page.locator("canvas").waitFor();
-    const ms = await page.evaluate(timeFrames, frames);
+    await page.locator("#canvas").waitFor();
+    await page.waitForFunction(() => document.body.dataset.state === "running");
+    await page.evaluate(timeLayer);
+    if (layer) await page.getByRole("switch", { name: "Show the test" }).check();
+    // Polled on a timer: polling on animation frames would add callbacks of its own.
+    const framesAtLeast = (n) =>
+        page.waitForFunction((count) => window.timing.frames >= count, n, {
+            polling: 100,
+            timeout: 0,
+        });
+    let timing = true;
+    const timedRun = (async () => {
+        await framesAtLeast(warm);
+        const first = await snapshot(page, session);
+        await framesAtLeast(first.frames + timed);
+        const last = await snapshot(page, session);
+        timing = false;
+        const frames = last.frames - first.frames;
+        const per = (key) => (last[key] - first[key]) / frames;
+        const layerMs = per("layerMs");
+        return {
+            frame: per("at"),
+            work: per("callbackMs") - layerMs,
+            layer: layerMs,
+            task: per("taskMs"),
+        };
+    })();
+    if (sweep) {
+        const box = await page.locator("#canvas").boundingBox();
+        for (let t = 0; timing; t++) {
+            // A slow figure of eight over the whole picture.
+            const x = box.x + box.width * (0.5 + 0.45 * Math.sin(t / 40));
+            const y = box.y + box.height * (0.5 + 0.45 * Math.sin(t / 20));
+            await page.mouse.move(x, y);
+            await new Promise((resolve) => setTimeout(resolve, 30));
+        }
+    }
+    const ms = await timedRun;
     if (page.errors.length > 0) throw new Error(`${url}: ${page.errors.join("; ")}`);
     await page.close();
     return ms;
@@ -64,16 +114,18 @@ function median(values) {
 }
 
 // The medians of some runs of each program, in a browser launched with the given flags.
-async function measureAll(url, { flags, runs, frames }) {
+async function measureAll(url, { flags, runs, frames, ...options }) {
     const browser = await launchChromium(flags);
     const figures = new Map();
     for (const program of Programs) {
         const times = [];
         for (let i = 0; i < runs; i++)
-            times.push(await measure(browser, url + program.page, frames));
+            times.push(await measure(browser, url + program.page, frames, options));
         figures.set(program, {
             frame: median(times.map((r) => r.frame)),
             work: median(times.map((r) => r.work)),
+            layer: median(times.map((r) => r.layer)),
+            task: median(times.map((r) => r.task)),
         });
     }
     await browser.close();
@@ -91,6 +143,20 @@ const unpaced = await measureAll(server.url, {
     runs: 5,
     frames: { warm: 600, timed: 1000 },
 });
+// Paced, the pointer sweeping: the switch off and on, at full speed and slowed four times.
+const shown = {};
+for (const throttle of [1, 4]) {
+    for (const layer of [false, true]) {
+        shown[`${throttle}${layer ? "on" : "off"}`] = await measureAll(server.url, {
+            flags: [],
+            runs: 1,
+            frames: { warm: 300, timed: 600 },
+            throttle,
+            layer,
+            sweep: true,
+        });
+    }
+}
 await server.close();
 
 console.log(`${await chromiumVersion()}, SwiftShader:`);
@@ -105,4 +171,23 @@ for (const program of Programs) {
     console.log(
         `| ${program.name} | ${fps(p.frame)} | ${fps(u.frame)} | ${u.frame.toFixed(3)} | ${u.work.toFixed(3)} |`,
     );
+}
+
+for (const throttle of [1, 4]) {
+    console.log();
+    console.log(
+        `Paced, the pointer sweeping the picture, the CPU ${throttle === 1 ? "at full speed" : `slowed ${throttle} times`}, "Show the test" off and on:`,
+    );
+    console.log();
+    console.log(
+        "| program | frames per second, off | on | program's frame ms, on | explanation and layer ms | main thread ms a frame, off | on |",
+    );
+    console.log("|---|---:|---:|---:|---:|---:|---:|");
+    for (const program of Programs) {
+        const [off, on] = ["off", "on"].map((layer) => shown[`${throttle}${layer}`].get(program));
+        const fps = (figures) => Math.round(1000 / figures.frame);
+        const cells = [fps(off), fps(on), on.work, on.layer, off.task, on.task];
+        const shownCells = cells.map((c, k) => (k < 2 ? c : c.toFixed(3)));
+        console.log(`| ${program.name} | ${shownCells.join(" | ")} |`);
+    }
 }

@@ -1,6 +1,7 @@
 // The same scene draws the same pixels: each program's still build (fixed seed, clock and
 // cursor, the scene frozen after its first frames) drawn by the native program under Xvfb with
-// Mesa and by its page in Chromium, compared pixel by pixel.
+// Mesa and by its page in Chromium, compared pixel by pixel; and the page's still again with
+// "Show the test" on, which must leave every pixel of the program's canvas as it was.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir, writeFile } from "node:fs/promises";
@@ -68,10 +69,19 @@ async function desktopStill(program) {
     }
 }
 
-async function browserStill(program) {
+// The browser's still, with "Show the test" off or on. With it on, the layer explains every frame
+// from the first ones, the scene's frames among them, but is hidden while the shots are taken:
+// what they show is the program's canvas alone.
+async function browserStill(program, { shown = false } = {}) {
     const page = await openPage(browser, server.url + program.page);
     try {
+        if (shown) {
+            await page.waitForFunction(() => document.body.dataset.state === "running");
+            await page.getByRole("switch", { name: "Show the test" }).check();
+            await page.addStyleTag({ content: "#layer { visibility: hidden; }" });
+        }
         const shot = await shootWhenSettled(() => shootCanvas(page), program);
+        if (shown) assert.notEqual(await page.locator("#readout").textContent(), "");
         assert.deepEqual(page.errors, []);
         return shot;
     } finally {
@@ -79,13 +89,17 @@ async function browserStill(program) {
     }
 }
 
+// Each program's browser still with the test not shown, taken once for both comparisons.
+const plainStills = new Map();
+function plainStill(program) {
+    if (!plainStills.has(program)) plainStills.set(program, browserStill(program));
+    return plainStills.get(program);
+}
+
 describe("the stills agree", { concurrency: true }, () => {
     for (const program of Programs) {
         it(`${program.title}: at least ${percent(program.agreement * Pixels)} of the pixels`, async (t) => {
-            const [desktop, web] = await Promise.all([
-                desktopStill(program),
-                browserStill(program),
-            ]);
+            const [desktop, web] = await Promise.all([desktopStill(program), plainStill(program)]);
             const same = Pixels - countDifferentPixels(desktop, web);
             figures.push({ program, same });
             const saved = join(output, program.name);
@@ -98,6 +112,28 @@ describe("the stills agree", { concurrency: true }, () => {
             assert.ok(
                 same >= program.agreement * Pixels,
                 `${program.title}: ${Pixels - same} pixels differ; see ${saved}-difference.png`,
+            );
+        });
+    }
+});
+
+describe("the stills are the same with the test shown", { concurrency: true }, () => {
+    for (const program of Programs) {
+        it(`${program.title}: every pixel of its canvas`, async () => {
+            const [plain, shown] = await Promise.all([
+                plainStill(program),
+                browserStill(program, { shown: true }),
+            ]);
+            const differ = countDifferentPixels(plain, shown);
+            if (differ > 0) {
+                const saved = join(output, `${program.name}-shown`);
+                await writeFile(`${saved}.png`, writePng(shown));
+                await writeFile(`${saved}-difference.png`, writePng(differenceImage(plain, shown)));
+            }
+            assert.equal(
+                differ,
+                0,
+                `${program.title}: ${differ} pixels differ with the test shown`,
             );
         });
     }

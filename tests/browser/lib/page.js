@@ -7,7 +7,7 @@ export const BufferWidth = 640;
 export const BufferHeight = 480;
 
 export function canvasOf(page) {
-    return page.locator("canvas");
+    return page.locator("#canvas");
 }
 
 // The canvas as the page shows it, in the drawing buffer's 640 by 480 pixels: a shot of a

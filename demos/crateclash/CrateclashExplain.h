@@ -1,0 +1,67 @@
+// What the layer over Crateclash's page shows of a frame: the picked box, outlined, and for each
+// other box what OrientedBoxesCollide found for the pair (picked box, other box), with an outline
+// of the separating face plane for the nearest boxes it separates; all in the window's pixels as
+// the frame's camera drew them. Built into the browser's program only; the page reads the record
+// from memory (site/layers/crateclash.js).
+#pragma once
+
+#include "demos/FrameCamera.h"
+#include "demos/crateclash/Crateclash.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Crateclash {
+
+// The program has 30 boxes: room for every other one.
+constexpr int32_t MostOthers = 31;
+constexpr int32_t MostPlaneOutlines = 3;
+// How far a plane's outline reaches past both boxes, in world units.
+constexpr double PlaneMargin = 0.15;
+
+// An edge of the picked box; Visible when a face beside it faces the eye.
+struct OutlineEdge {
+    FrameCamera::WindowPoint From;
+    FrameCamera::WindowPoint To;
+    int32_t Visible;
+};
+
+// Another box and the test of the pair (picked box, this box).
+struct OtherBox {
+    int32_t Index;
+    int32_t Hit; // the item's Hit flag from the frame
+    FrameCamera::WindowPoint Centre;
+    Col3D::OrientedBoxesExplanation Test;
+};
+
+// The part of a separating plane that reaches past both boxes, as a quadrilateral.
+struct PlaneOutline {
+    int32_t Other; // its place in Others
+    int32_t Plane; // the index in Test.Planes: 0 to 5 the picked box's planes, 6 to 11 the other's
+    FrameCamera::WindowPoint Corners[4];
+};
+
+struct FrameExplanation {
+    int32_t Picked;    // the picked item, -1 in an empty scene, which explains nothing
+    int32_t PickedHit; // its Hit flag from the frame
+    FrameCamera::WindowPoint PickedCentre;
+    OutlineEdge Edges[12];
+    int32_t Overlapping; // how many boxes the picked box overlaps
+    int32_t OtherCount;
+    OtherBox Others[MostOthers]; // in index order
+    int32_t OutlineCount;
+    // For the boxes nearest to the picked one (by their centres) among those a plane separates:
+    // the first separating plane of each, nearest box first.
+    PlaneOutline Outlines[MostPlaneOutlines];
+};
+
+// The frame's explanation for the picked item (taken modulo the count), from the items as its
+// UpdateShapes left them and the camera it drew them with.
+FrameExplanation ExplainFrame(std::span<const OrientedBoxItem> shapes, int32_t picked,
+                              const FrameCamera::Camera& camera);
+
+// The nearest box that the eye sees at window point (x, y), or -1 where it sees none.
+int32_t BoxAt(std::span<const OrientedBoxItem> shapes, const FrameCamera::Camera& camera, double x,
+              double y);
+
+} // namespace Crateclash

@@ -1,0 +1,49 @@
+// What the layer over Orbclash's page shows of a frame: every pair of balls that the frame pushed
+// apart, with the distance and the sum of the radii that SpheresCollide compared, and the two
+// centres as the frame's camera drew them. The pairs are known only inside the frame's step, so
+// the step is run again, with the scene's own StepBalls, on a copy of the balls taken before the
+// frame; it must end where the frame ended, bit for bit, or nothing is shown. Built into the
+// browser's program only; the page reads the record from memory (site/layers/orbclash.js).
+#pragma once
+
+#include "demos/FrameCamera.h"
+#include "demos/orbclash/Orbclash.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Orbclash {
+
+// Enough for the first frames, when the balls fall in a crowd (some 200 pairs a frame).
+constexpr int32_t MostPairsShown = 512;
+
+// One pair pushed apart.
+struct PushedPair {
+    int32_t First; // the lower index
+    int32_t Second;
+    Col3D::SpheresExplanation Test; // as the test found the pair, just before the push
+    FrameCamera::WindowPoint From;  // the first ball's centre as the frame drew it
+    FrameCamera::WindowPoint To;
+};
+
+// How the step run again on the copy ended.
+enum class Replay : int32_t {
+    NotSeen = 0,    // no copy was taken before the frame: no pairs
+    Agrees = 1,     // where the frame ended: the pairs are those the frame pushed
+    NotStepped = 2, // the frame did not move the balls (a still build's later frames): no pairs
+    Disagrees = 3,  // elsewhere: the copy was not taken just before the frame; no pairs shown
+};
+
+struct FrameExplanation {
+    Replay Outcome;
+    int32_t Pushed; // pairs pushed apart in the frame, shown or not
+    int32_t Shown;
+    PushedPair Pairs[MostPairsShown]; // in the order of the pushes
+};
+
+// The frame's explanation from before, a copy of the balls taken just before the frame, which is
+// stepped in place, and after, the balls as the frame left them.
+FrameExplanation ExplainFrame(std::span<SphereItem> before, std::span<const SphereItem> after,
+                              const FrameCamera::Camera& camera);
+
+} // namespace Orbclash

@@ -1,0 +1,39 @@
+// What the layer over Ringclash's page shows of a frame: the cursor circle, the circles near it,
+// and the distance of the centres against the sum of the radii that CirclesCollide compared for
+// each of those pairs. Built into the browser's program only; the page reads the record from
+// memory (site/layers/ringclash.js).
+#pragma once
+
+#include "demos/ringclash/Ringclash.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Ringclash {
+
+// A circle is near the cursor circle when their rims lie less than this apart, in pixels.
+constexpr double NearGap = 30;
+constexpr int32_t MostNear = 8;
+
+// One circle near the cursor circle, and the test of the pair (cursor circle, circle).
+struct NearCircle {
+    int32_t Index;
+    int32_t Hit; // the item's Hit flag from the frame
+    Col2D::Circle Shape;
+    Col2D::CirclesExplanation Test;
+};
+
+struct FrameExplanation {
+    int32_t CursorIndex; // -1 in an empty scene, which explains nothing
+    int32_t CursorHit;   // the cursor item's Hit flag from the frame
+    Col2D::Circle Cursor;
+    int32_t Overlapping; // how many circles the cursor circle overlaps, shown or not
+    int32_t NearCount;
+    // The overlapping ones first, then by the gap between the rims, then by index.
+    NearCircle Near[MostNear];
+};
+
+// The frame's explanation from the items as its UpdateShapes left them.
+FrameExplanation ExplainFrame(std::span<const CircleItem> shapes);
+
+} // namespace Ringclash

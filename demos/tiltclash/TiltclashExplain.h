@@ -1,0 +1,40 @@
+// What the layer over Tiltclash's page shows of a frame: the turning cursor square, its nearest
+// neighbours, and for each of those pairs the eight edge lines that OrientedRectsCollide tries,
+// with both rectangles' side codes. Built into the browser's program only; the page reads the
+// record from memory (site/layers/tiltclash.js).
+#pragma once
+
+#include "demos/tiltclash/Tiltclash.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Tiltclash {
+
+// A neighbour's centre lies less than this from the cursor square's, in pixels; every rectangle
+// that overlaps the square does.
+constexpr double NearDistance = 60;
+constexpr int32_t MostNear = 3;
+
+// One neighbour of the cursor square, and the test of the pair (cursor square, neighbour).
+struct Neighbour {
+    int32_t Index;
+    int32_t Hit; // the item's Hit flag from the frame
+    Col2D::OrientedRect Shape;
+    Col2D::OrientedRectsExplanation Test;
+};
+
+struct FrameExplanation {
+    int32_t CursorIndex; // -1 in an empty scene, which explains nothing
+    int32_t CursorHit;   // the cursor item's Hit flag from the frame
+    Col2D::OrientedRect Cursor;
+    int32_t Overlapping; // how many rectangles the cursor square overlaps, shown or not
+    int32_t NearCount;
+    // The overlapping ones first, then by the distance of the centres, then by index.
+    Neighbour Near[MostNear];
+};
+
+// The frame's explanation from the items as its UpdateShapes left them.
+FrameExplanation ExplainFrame(std::span<const OrientedRectItem> shapes);
+
+} // namespace Tiltclash

@@ -1,0 +1,388 @@
+// The "Show the test" switch and the layer over the program's canvas. With the switch on, after
+// every frame the program runs, the program's own C++ explains what its collision test found
+// (the ExplainLastFrame export, demos/<program>/<Program>Layer.cpp) into a plain record in its
+// memory; this script reads the record, and the program's part (layers/<program>.js) draws it on
+// the layer, a canvas of its own over the program's, and says it in words in the readout. The
+// program's canvas is never drawn on. While the frames are paused nothing is explained, so the
+// layer and the readout stay on the paused frame.
+"use strict";
+
+window.ClashLayer = (function () {
+    const Width = 640; // the program's window, in its pixels
+    const Height = 480;
+    const ReadoutMs = 250; // the readout changes at most four times a second
+
+    const canvas = document.getElementById("canvas");
+    const layer = document.getElementById("layer");
+    const toggle = document.getElementById("show-test");
+    const readout = document.getElementById("readout");
+    const context = layer.getContext("2d");
+
+    let program = null; // what layers/<program>.js registered
+    let on = false;
+    let ended = false;
+    let framesRun = 0;
+    let record = null; // the last record read, drawn again when the layer changes size
+    let words = "";
+    let wordsShown = 0;
+    let wordsTimer = 0;
+    let checked = false;
+
+    // The C layout of the records, for reading them out of the program's memory: each field at
+    // the next multiple of its alignment, a record's size a multiple of its largest alignment.
+    const Scalars = {
+        i32: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) },
+        f32: { size: 4, align: 4, read: (view, at) => view.getFloat32(at, true) },
+        f64: { size: 8, align: 8, read: (view, at) => view.getFloat64(at, true) },
+        bool: { size: 1, align: 1, read: (view, at) => view.getUint8(at) !== 0 },
+        flag: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) !== 0 }, // int32_t 0 or 1
+    };
+    const alignUp = (offset, align) => Math.ceil(offset / align) * align;
+    const typeOf = (type) => (typeof type === "string" ? Scalars[type] : type);
+
+    // A record of [name, type] fields; a type is a scalar's name, a struct or an array. An array
+    // whose count is a field's name holds as many elements as that field, read before it, says.
+    function struct(fields) {
+        let offset = 0;
+        let align = 1;
+        const laid = fields.map(([name, given]) => {
+            const type = typeOf(given);
+            offset = alignUp(offset, type.align);
+            const field = { name, type, offset };
+            offset += type.size;
+            align = Math.max(align, type.align);
+            return field;
+        });
+        return {
+            size: alignUp(offset, align),
+            align,
+            read(view, at) {
+                const out = {};
+                for (const { name, type, offset: place } of laid) {
+                    out[name] = type.read(view, at + place, out);
+                }
+                return out;
+            },
+        };
+    }
+
+    function array(given, capacity, count = capacity) {
+        const type = typeOf(given);
+        return {
+            size: type.size * capacity,
+            align: type.align,
+            read(view, at, owner) {
+                const n = typeof count === "string" ? Math.min(owner[count], capacity) : count;
+                const out = new Array(n);
+                for (let k = 0; k < n; k++) out[k] = type.read(view, at + k * type.size);
+                return out;
+            },
+        };
+    }
+
+    // The pieces the programs' records share.
+    const Vec2 = struct([
+        ["x", "f32"],
+        ["y", "f32"],
+    ]);
+    const Vec3 = struct([
+        ["x", "f32"],
+        ["y", "f32"],
+        ["z", "f32"],
+    ]);
+    const WindowPoint = struct([
+        ["X", "f32"],
+        ["Y", "f32"],
+        ["InFront", "flag"],
+    ]);
+
+    function readRecord(address) {
+        const view = new DataView(Module.HEAPU8.buffer);
+        return program.layout.read(view, address);
+    }
+
+    // The program's record read where its export left it, after a check, once, that this script
+    // and the program agree on the record's size.
+    function take(address) {
+        if (!checked) {
+            const size = Module._ExplanationSize();
+            if (size !== program.layout.size) {
+                throw new Error(
+                    `the layer reads a record of ${program.layout.size} bytes, the program writes ${size}`,
+                );
+            }
+            checked = true;
+        }
+        record = readRecord(address);
+        if (program.seen) program.seen(record);
+        draw();
+        say(program.words(record));
+    }
+
+    // What the layer's drawing needs to know of its size: the canvas's box on the screen, so
+    // that lines and letters keep their size in CSS pixels however large the picture is shown.
+    const view = {
+        scale: 1, // layer pixels per program pixel
+        px: 1, // program pixels per CSS pixel
+        narrow: false, // shown much smaller than 640 by 480, as on a phone
+        width: Width,
+        height: Height,
+    };
+
+    function fitLayer() {
+        const box = canvas.getBoundingClientRect();
+        const ratio = window.devicePixelRatio || 1;
+        const width = Math.max(1, Math.round(box.width * ratio));
+        const height = Math.max(1, Math.round(box.height * ratio));
+        if (layer.width !== width || layer.height !== height) {
+            layer.width = width;
+            layer.height = height;
+        }
+        view.scale = width / Width;
+        view.px = ratio / view.scale;
+        view.narrow = box.width < 480;
+        if (record) draw();
+    }
+
+    function draw() {
+        context.setTransform(1, 0, 0, 1, 0, 0);
+        context.clearRect(0, 0, layer.width, layer.height);
+        if (!on || !record) return;
+        context.setTransform(view.scale, 0, 0, view.scale, 0, 0);
+        program.draw(context, record, view);
+    }
+
+    // The readout takes the latest words, at most every ReadoutMs, so that a screen reader can
+    // follow them.
+    function say(text) {
+        words = text;
+        if (wordsTimer) return;
+        const wait = wordsShown + ReadoutMs - performance.now();
+        if (wait <= 0) {
+            showWords();
+        } else {
+            wordsTimer = setTimeout(showWords, wait);
+        }
+    }
+
+    function showWords() {
+        wordsTimer = 0;
+        wordsShown = performance.now();
+        const text = on ? words : "";
+        if (readout.textContent !== text) readout.textContent = text;
+    }
+
+    // Errors stay in the layer: the program's frame goes on whatever happens here.
+    function guarded(work) {
+        return () => {
+            try {
+                work();
+            } catch (error) {
+                console.error(`Show the test: ${error.message}`);
+                setOn(false);
+                toggle.checked = false;
+                toggle.disabled = true;
+            }
+        };
+    }
+
+    function setOn(value) {
+        on = value && !ended;
+        layer.hidden = !on;
+        for (const element of document.querySelectorAll("[data-layer-only]")) {
+            element.hidden = !on;
+        }
+        record = null;
+        if (on) {
+            fitLayer();
+            // A paused program shows the frame it stopped on at once.
+            if (framesRun > 0) take(Module._ExplainLastFrame());
+        } else {
+            draw();
+            say("");
+        }
+    }
+
+    function attach() {
+        Module.beforeFrame = guarded(() => {
+            if (on && program.beforeFrame) program.beforeFrame();
+        });
+        Module.afterFrame = guarded(() => {
+            framesRun++;
+            if (on) take(Module._ExplainLastFrame());
+        });
+        // After the end no export may be called: the layer goes with the program.
+        for (const hook of ["onExit", "onAbort"]) {
+            const before = Module[hook];
+            Module[hook] = (...args) => {
+                ended = true;
+                setOn(false);
+                toggle.checked = false;
+                toggle.disabled = true;
+                if (before) before(...args);
+            };
+        }
+        toggle.addEventListener(
+            "change",
+            guarded(() => setOn(toggle.checked)),
+        );
+        new ResizeObserver(guarded(fitLayer)).observe(canvas);
+        window.addEventListener("resize", guarded(fitLayer));
+        setOn(toggle.checked);
+    }
+
+    // Shared drawing: every size in CSS pixels, turned into the program's by view.px.
+    const Colours = {
+        cursor: "#ffffff",
+        overlap: "#ffd23f", // the pairs the test finds overlapping
+        apart: "#5ad1ff", // the pairs it finds apart
+        label: "rgba(0, 0, 0, 0.78)",
+    };
+
+    function line(ctx, v, x1, y1, x2, y2, colour, width = 1.5, dash = null) {
+        ctx.strokeStyle = colour;
+        ctx.lineWidth = width * v.px;
+        ctx.setLineDash(dash ? dash.map((d) => d * v.px) : []);
+        ctx.beginPath();
+        ctx.moveTo(x1, y1);
+        ctx.lineTo(x2, y2);
+        ctx.stroke();
+    }
+
+    // Text on a dark plate, so that it reads over any colour; (x, y) is the plate's centre, or
+    // its left end with align "left". Kept inside the picture.
+    function label(
+        ctx,
+        v,
+        text,
+        x,
+        y,
+        colour = Colours.cursor,
+        { size = 12, align = "center" } = {},
+    ) {
+        const pad = 3 * v.px;
+        ctx.font = `600 ${size * v.px}px system-ui, sans-serif`;
+        const w = ctx.measureText(text).width + 2 * pad;
+        const h = (size + 4) * v.px;
+        let left = align === "left" ? x : x - w / 2;
+        let top = y - h / 2;
+        left = Math.min(Math.max(left, 0), Width - w);
+        top = Math.min(Math.max(top, 0), Height - h);
+        ctx.fillStyle = Colours.label;
+        ctx.fillRect(left, top, w, h);
+        ctx.fillStyle = colour;
+        ctx.textAlign = "left";
+        ctx.textBaseline = "middle";
+        ctx.fillText(text, left + pad, top + h / 2 + 0.5 * v.px);
+    }
+
+    // Text with a dark rim and no plate, for small labels packed close.
+    function tag(
+        ctx,
+        v,
+        text,
+        x,
+        y,
+        colour,
+        { size = 9, align = "center", baseline = "middle" } = {},
+    ) {
+        ctx.font = `700 ${size * v.px}px system-ui, sans-serif`;
+        ctx.textAlign = align;
+        ctx.textBaseline = baseline;
+        ctx.lineJoin = "round";
+        ctx.lineWidth = 3 * v.px;
+        ctx.strokeStyle = "#000";
+        ctx.setLineDash([]);
+        ctx.strokeText(text, x, y);
+        ctx.fillStyle = colour;
+        ctx.fillText(text, x, y);
+    }
+
+    // The point distance away from (x, y), on the side away from (fromX, fromY).
+    function awayFrom(fromX, fromY, x, y, distance) {
+        const dx = x - fromX;
+        const dy = y - fromY;
+        const length = Math.hypot(dx, dy);
+        if (length === 0) return [x, y - distance];
+        return [x + (dx * distance) / length, y + (dy * distance) / length];
+    }
+
+    // Where the line of points p with nx p.x + ny p.y + d = 0 crosses the picture's edges: the
+    // two ends of its visible part, or null when it passes by.
+    function acrossPicture(nx, ny, d) {
+        const ends = [];
+        const add = (x, y) => {
+            if (x >= -0.5 && x <= Width + 0.5 && y >= -0.5 && y <= Height + 0.5) ends.push([x, y]);
+        };
+        if (ny !== 0) {
+            add(0, -d / ny);
+            add(Width, -(d + nx * Width) / ny);
+        }
+        if (nx !== 0) {
+            add(-d / nx, 0);
+            add(-(d + ny * Height) / nx, Height);
+        }
+        if (ends.length < 2) return null;
+        // The two ends farthest apart (a corner may count twice).
+        let best = [ends[0], ends[1]];
+        let far = -1;
+        for (const a of ends) {
+            for (const b of ends) {
+                const dd = (a[0] - b[0]) ** 2 + (a[1] - b[1]) ** 2;
+                if (dd > far) {
+                    far = dd;
+                    best = [a, b];
+                }
+            }
+        }
+        return best;
+    }
+
+    // Figures as the readout writes them: at most three decimals, no trailing zeros.
+    function figure(value) {
+        return String(Number(value.toFixed(3)));
+    }
+
+    // "12", "12 and 40", "12, 40 and 7".
+    function list(items) {
+        if (items.length <= 1) return items.join("");
+        return `${items.slice(0, -1).join(", ")} and ${items.at(-1)}`;
+    }
+
+    // The code of a side: +1, 0 or −1.
+    function side(code) {
+        return code > 0 ? "+1" : code < 0 ? "\u22121" : "0";
+    }
+
+    return {
+        // Called once by layers/<program>.js: its record's layout, and how to draw and say it.
+        explains(part) {
+            program = part;
+            attach();
+        },
+        // After a change that the program explains at once, such as a picked box: explain(),
+        // an export's call, returns where the record lies. Nothing happens with the switch off.
+        explainAgain(explain) {
+            guarded(() => {
+                if (on && framesRun > 0) take(explain());
+            })();
+        },
+        isOn: () => on,
+        struct,
+        array,
+        Vec2,
+        Vec3,
+        WindowPoint,
+        Colours,
+        line,
+        label,
+        tag,
+        awayFrom,
+        acrossPicture,
+        figure,
+        list,
+        side,
+        Width,
+        Height,
+    };
+})();

@@ -1,0 +1,180 @@
+// Gridclash's layer: the cursor square and the rectangles near it, outlined, and their x and y
+// intervals as bars along the picture's bottom and left edges, each rectangle in a lane of its
+// own, the part it shares with the cursor square's interval marked. The record is
+// Gridclash::FrameExplanation (demos/gridclash/GridclashExplain.h).
+"use strict";
+
+(function () {
+    const L = ClashLayer;
+    const C = L.Colours;
+
+    const AxisRect = L.struct([
+        ["Min", L.Vec2],
+        ["Max", L.Vec2],
+    ]);
+    const AxisExtents = L.struct([
+        ["Min1", "f32"],
+        ["Max1", "f32"],
+        ["Min2", "f32"],
+        ["Max2", "f32"],
+        ["Overlap", "bool"],
+    ]);
+    const AxisRectsExplanation = L.struct([
+        ["X", AxisExtents],
+        ["Y", AxisExtents],
+        ["YTested", "bool"],
+        ["Collide", "bool"],
+    ]);
+    const NearRect = L.struct([
+        ["Index", "i32"],
+        ["Hit", "flag"],
+        ["Test", AxisRectsExplanation],
+    ]);
+    const MostNear = 8;
+    const FrameExplanation = L.struct([
+        ["CursorIndex", "i32"],
+        ["CursorHit", "flag"],
+        ["Cursor", AxisRect],
+        ["Overlapping", "i32"],
+        ["NearCount", "i32"],
+        ["Near", L.array(NearRect, MostNear, "NearCount")],
+    ]);
+
+    const Lane = 12; // CSS pixels a lane, its bar 7 of them
+    const Bar = 7;
+
+    // The bars of one axis: lane 0 the cursor square's interval, then one lane for each
+    // rectangle, which is blue on the axis that keeps it apart from the cursor square and grey
+    // on the others, with the stretch it shares with the cursor square in yellow. A y interval
+    // that the test never looked at, the x intervals being apart already, is drawn faint.
+    // fill(from, to, lane) fills a bar, name(text, from, lane) writes beside it.
+    function bars(ctx, cursor, near, axis, fill, name) {
+        ctx.fillStyle = C.cursor;
+        fill(cursor[0], cursor[1], 0);
+        near.forEach((rect, k) => {
+            const e = rect.Test[axis];
+            ctx.globalAlpha = axis === "Y" && !rect.Test.YTested ? 0.4 : 1;
+            ctx.fillStyle = e.Overlap ? "#b8b8b8" : C.apart;
+            fill(e.Min2, e.Max2, k + 1);
+            const from = Math.max(e.Min1, e.Min2);
+            const to = Math.min(e.Max1, e.Max2);
+            if (to > from) {
+                ctx.fillStyle = C.overlap;
+                fill(from, to, k + 1);
+            }
+            name(String(rect.Index), e.Min2, k + 1, rect.Test.Collide ? C.overlap : C.apart);
+            ctx.globalAlpha = 1;
+        });
+    }
+
+    function draw(ctx, r, v) {
+        if (r.CursorIndex < 0) return;
+        const near = r.Near.slice(0, v.narrow ? 3 : 5);
+        const cursor = r.Cursor;
+        const lane = Lane * v.px;
+        const bar = Bar * v.px;
+        const lanes = near.length + 1;
+        const bottom = L.Height - lanes * lane; // the top of the x bars' strip
+        const side = lanes * lane; // the right of the y bars' strip
+        // Each strip as long as its bars and their numbers reach.
+        const xs = [
+            cursor.Min.x,
+            cursor.Max.x,
+            ...near.flatMap((n) => [n.Test.X.Min2, n.Test.X.Max2]),
+        ];
+        const ys = [
+            cursor.Min.y,
+            cursor.Max.y,
+            ...near.flatMap((n) => [n.Test.Y.Min2, n.Test.Y.Max2]),
+        ];
+        const margin = 4 * v.px;
+        const left = Math.min(...xs) - 20 * v.px;
+        const top = Math.min(...ys) - 14 * v.px;
+        ctx.fillStyle = "rgba(30,30,30,0.85)";
+        ctx.fillRect(left, bottom, Math.max(...xs) + margin - left, lanes * lane);
+        ctx.fillRect(0, top, side, Math.min(Math.max(...ys) + margin, bottom) - top);
+        // The cursor square's edges, carried to its bars and across the lanes.
+        for (const x of [cursor.Min.x, cursor.Max.x]) {
+            L.line(ctx, v, x, cursor.Max.y, x, L.Height, "rgba(255,255,255,0.45)", 1, [2, 3]);
+        }
+        for (const y of [cursor.Min.y, cursor.Max.y]) {
+            L.line(ctx, v, 0, y, cursor.Min.x, y, "rgba(255,255,255,0.45)", 1, [2, 3]);
+        }
+        const inset = (lane - bar) / 2;
+        bars(
+            ctx,
+            [cursor.Min.x, cursor.Max.x],
+            near,
+            "X",
+            (from, to, k) => ctx.fillRect(from, L.Height - (k + 1) * lane + inset, to - from, bar),
+            (text, from, k, colour) =>
+                L.tag(ctx, v, text, from - 3 * v.px, L.Height - (k + 0.5) * lane, colour, {
+                    align: "right",
+                }),
+        );
+        bars(
+            ctx,
+            [cursor.Min.y, cursor.Max.y],
+            near,
+            "Y",
+            (from, to, k) => {
+                const length = Math.min(to, bottom) - from; // above the x bars' strip
+                if (length > 0) ctx.fillRect(k * lane + inset, from, bar, length);
+            },
+            (text, from, k, colour) =>
+                L.tag(ctx, v, text, (k + 0.5) * lane, from - 2 * v.px, colour, {
+                    baseline: "bottom",
+                }),
+        );
+
+        // The rectangles themselves, outlined, each with its index on the side away from the
+        // cursor square.
+        const cx = (cursor.Min.x + cursor.Max.x) / 2;
+        const cy = (cursor.Min.y + cursor.Max.y) / 2;
+        for (const rect of near) {
+            const e = rect.Test;
+            const colour = e.Collide ? C.overlap : C.apart;
+            ctx.strokeStyle = colour;
+            ctx.lineWidth = 1.5 * v.px;
+            ctx.setLineDash([]);
+            ctx.strokeRect(e.X.Min2, e.Y.Min2, e.X.Max2 - e.X.Min2, e.Y.Max2 - e.Y.Min2);
+            const x = (e.X.Min2 + e.X.Max2) / 2;
+            const y = (e.Y.Min2 + e.Y.Max2) / 2;
+            const reach = Math.hypot(e.X.Max2 - e.X.Min2, e.Y.Max2 - e.Y.Min2) / 2 + 8 * v.px;
+            L.tag(ctx, v, String(rect.Index), ...L.awayFrom(cx, cy, x, y, reach), colour, {
+                size: 11,
+            });
+        }
+        ctx.strokeStyle = C.cursor;
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.strokeRect(
+            cursor.Min.x,
+            cursor.Min.y,
+            cursor.Max.x - cursor.Min.x,
+            cursor.Max.y - cursor.Min.y,
+        );
+    }
+
+    function words(r) {
+        if (r.CursorIndex < 0) return "";
+        const overlapping = r.Near.filter((n) => n.Test.Collide).map((n) => n.Index);
+        const more = r.Overlapping - overlapping.length;
+        if (more > 0) overlapping.push(`${more} more`);
+        // The test looks at y only when x overlaps: a pair apart on x is apart on x alone.
+        const onX = r.Near.filter((n) => !n.Test.X.Overlap).map((n) => n.Index);
+        const onY = r.Near.filter((n) => !n.Test.Collide && n.Test.X.Overlap).map((n) => n.Index);
+        const parts = [
+            overlapping.length > 0
+                ? `The cursor square overlaps ${L.list(overlapping)}`
+                : "The cursor square overlaps no rectangle",
+        ];
+        const apart = (indices, axis) =>
+            `${L.list(indices)} ${indices.length === 1 ? "is" : "are"} apart on ${axis}`;
+        if (onX.length > 0) parts.push(apart(onX, "x"));
+        if (onY.length > 0) parts.push(apart(onY, "y"));
+        if (r.NearCount === 0) return `${parts[0]}, and none is near it.`;
+        return `${parts.join("; ")}.`;
+    }
+
+    L.explains({ layout: FrameExplanation, draw, words });
+})();

@@ -1,0 +1,163 @@
+// Orbclash's layer: a segment between the centres of every pair of balls the frame pushed
+// apart, as its camera showed them, and a plot of how many pairs each frame pushed over the last
+// five seconds. The record is Orbclash::FrameExplanation (demos/orbclash/OrbclashExplain.h).
+"use strict";
+
+(function () {
+    const L = ClashLayer;
+    const C = L.Colours;
+
+    const SpheresExplanation = L.struct([
+        ["Distance", "f32"],
+        ["RadiusSum", "f64"],
+        ["Collide", "bool"],
+    ]);
+    const PushedPair = L.struct([
+        ["First", "i32"],
+        ["Second", "i32"],
+        ["Test", SpheresExplanation],
+        ["From", L.WindowPoint],
+        ["To", L.WindowPoint],
+    ]);
+    const MostPairsShown = 512;
+    const FrameExplanation = L.struct([
+        ["Outcome", "i32"],
+        ["Pushed", "i32"],
+        ["Shown", "i32"],
+        ["Pairs", L.array(PushedPair, MostPairsShown, "Shown")],
+    ]);
+    // Orbclash::Replay.
+    const NotSeen = 0;
+    const Agrees = 1;
+    const NotStepped = 2;
+    const Disagrees = 3;
+
+    const Kept = 300; // frames in the plot: five seconds at 60 a second
+    // The plot's line has a point for each five frames, the most of the five: a line through 300
+    // points costs the GPU's 2D canvas, in software rendering, more than a frame has.
+    const Bucket = 5;
+    const history = [];
+    let framesSeen = 0;
+
+    function seen(r) {
+        if (r.Outcome === Disagrees) {
+            console.error("Orbclash: the frame's step, run again, did not end where the frame did");
+        }
+        if (r.Outcome !== Agrees) return;
+        history.push(r.Pushed);
+        framesSeen++;
+        if (history.length > Kept) history.shift();
+    }
+
+    // The plot in the top right corner: pairs pushed a frame, the newest frame at the right, from
+    // 0 at the bottom line to the most of the last five seconds at the top one.
+    function plot(ctx, v) {
+        const w = (v.narrow ? 112 : 150) * v.px;
+        const h = (v.narrow ? 46 : 56) * v.px;
+        const pad = 6 * v.px;
+        const left = L.Width - w - pad;
+        const top = pad;
+        ctx.fillStyle = "rgba(30,30,30,0.8)";
+        ctx.fillRect(left, top, w, h);
+        ctx.strokeStyle = "rgba(255,255,255,0.5)";
+        ctx.lineWidth = 1 * v.px;
+        ctx.setLineDash([]);
+        ctx.strokeRect(left, top, w, h);
+        const most = Math.max(1, ...history);
+        const now = history.length > 0 ? history.at(-1) : 0;
+        L.tag(ctx, v, `${now} pushed`, left + pad, top + 9 * v.px, C.cursor, {
+            size: 10,
+            align: "left",
+        });
+        L.tag(ctx, v, `top ${most}`, left + w - pad, top + 9 * v.px, "#bbb", {
+            size: 9,
+            align: "right",
+        });
+        const inner = { left: left + pad, top: top + 18 * v.px, w: w - 2 * pad, h: h - 23 * v.px };
+        ctx.strokeStyle = "rgba(255,255,255,0.25)";
+        ctx.beginPath();
+        ctx.moveTo(inner.left, inner.top);
+        ctx.lineTo(inner.left + inner.w, inner.top);
+        ctx.moveTo(inner.left, inner.top + inner.h);
+        ctx.lineTo(inner.left + inner.w, inner.top + inner.h);
+        ctx.stroke();
+        ctx.strokeStyle = C.overlap;
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.beginPath();
+        // Buckets follow the frames' own numbers, so that the line does not shimmer as it moves.
+        const firstFrame = framesSeen - history.length;
+        let bucketMost = -1;
+        let started = false;
+        history.forEach((count, k) => {
+            bucketMost = Math.max(bucketMost, count);
+            if ((firstFrame + k + 1) % Bucket !== 0 && k !== history.length - 1) return;
+            const x = inner.left + (inner.w * (k + Kept - history.length)) / (Kept - 1);
+            const y = inner.top + inner.h - (inner.h * bucketMost) / most;
+            if (started) ctx.lineTo(x, y);
+            else ctx.moveTo(x, y);
+            started = true;
+            bucketMost = -1;
+        });
+        ctx.stroke();
+    }
+
+    const dotted = new Set(); // the balls whose centre has its dot this frame
+
+    function draw(ctx, r, v) {
+        ctx.strokeStyle = C.overlap;
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.setLineDash([]);
+        ctx.beginPath();
+        for (const pair of r.Pairs) {
+            if (!pair.From.InFront || !pair.To.InFront) continue;
+            ctx.moveTo(pair.From.X, pair.From.Y);
+            ctx.lineTo(pair.To.X, pair.To.Y);
+        }
+        ctx.stroke();
+        // A dot on each ball's centre, once however many pairs it is in: every drawing costs
+        // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
+        ctx.fillStyle = C.cursor;
+        const dot = 1.5 * v.px;
+        dotted.clear();
+        for (const pair of r.Pairs) {
+            for (const [ball, end] of [
+                [pair.First, pair.From],
+                [pair.Second, pair.To],
+            ]) {
+                if (!end.InFront || dotted.has(ball)) continue;
+                dotted.add(ball);
+                ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
+            }
+        }
+        plot(ctx, v);
+    }
+
+    function words(r) {
+        switch (r.Outcome) {
+            case NotSeen:
+                return "Step or Resume to see which pairs of balls a frame pushes apart.";
+            case NotStepped:
+                return "This frame did not move the balls.";
+            case Disagrees:
+                return "";
+        }
+        const most = Math.max(0, ...history);
+        const recent = `In the last five seconds, at most ${most} a frame.`;
+        if (r.Pushed === 0) return `This frame pushed no pair of balls apart. ${recent}`;
+        const first = r.Pairs[0];
+        const pairs = r.Pushed === 1 ? "1 pair" : `${r.Pushed} pairs`;
+        return (
+            `This frame pushed ${pairs} of balls apart, the first ${first.First} and ` +
+            `${first.Second}: their centres were ${L.figure(first.Test.Distance)} apart, less than ` +
+            `the sum of their radii, ${L.figure(first.Test.RadiusSum)}. ${recent}`
+        );
+    }
+
+    L.explains({
+        layout: FrameExplanation,
+        beforeFrame: () => Module._KeepBallsBeforeFrame(),
+        seen,
+        draw,
+        words,
+    });
+})();

@@ -1,0 +1,174 @@
+// Tiltclash's layer: the cursor square and its nearest neighbours, outlined. For a neighbour
+// that an edge line separates from the square, that line across the picture, an arrow on the
+// side its normal points to (+1), and both rectangles' side codes; for one that overlaps the
+// square, all eight edge lines with their codes, the square's before the neighbour's. The
+// record is Tiltclash::FrameExplanation (demos/tiltclash/TiltclashExplain.h).
+"use strict";
+
+(function () {
+    const L = ClashLayer;
+    const C = L.Colours;
+
+    const OrientedRect = L.struct([["Corners", L.array(L.Vec2, 4)]]);
+    const EdgeLineSides = L.struct([
+        ["Normal", L.Vec2],
+        ["D", "f32"],
+        ["FirstSide", "i32"],
+        ["SecondSide", "i32"],
+        ["Separates", "bool"],
+    ]);
+    const OrientedRectsExplanation = L.struct([
+        ["Edges", L.array(EdgeLineSides, 8)],
+        ["FirstSeparating", "i32"],
+        ["Collide", "bool"],
+    ]);
+    const Neighbour = L.struct([
+        ["Index", "i32"],
+        ["Hit", "flag"],
+        ["Shape", OrientedRect],
+        ["Test", OrientedRectsExplanation],
+    ]);
+    const MostNear = 3;
+    const FrameExplanation = L.struct([
+        ["CursorIndex", "i32"],
+        ["CursorHit", "flag"],
+        ["Cursor", OrientedRect],
+        ["Overlapping", "i32"],
+        ["NearCount", "i32"],
+        ["Near", L.array(Neighbour, MostNear, "NearCount")],
+    ]);
+
+    // Edge line k of the pair runs along edge k of the square for k below 4, and along edge
+    // k - 4 of the neighbour after: its middle, and its direction, a unit vector.
+    function edgeOf(cursor, neighbour, k) {
+        const corners = (k < 4 ? cursor : neighbour.Shape).Corners;
+        const a = corners[k % 4];
+        const b = corners[(k + 1) % 4];
+        const length = Math.hypot(b.x - a.x, b.y - a.y) || 1;
+        return {
+            x: (a.x + b.x) / 2,
+            y: (a.y + b.y) / 2,
+            dx: (b.x - a.x) / length,
+            dy: (b.y - a.y) / length,
+        };
+    }
+
+    function centreOf(corners) {
+        return { x: (corners[0].x + corners[2].x) / 2, y: (corners[0].y + corners[2].y) / 2 };
+    }
+
+    function outline(ctx, v, corners, colour) {
+        ctx.strokeStyle = colour;
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.setLineDash([]);
+        ctx.beginPath();
+        corners.forEach((p, k) => (k === 0 ? ctx.moveTo(p.x, p.y) : ctx.lineTo(p.x, p.y)));
+        ctx.closePath();
+        ctx.stroke();
+    }
+
+    // The codes of a line are written where it leaves the picture ahead of its edge, clear of
+    // the shapes crowding round the cursor: opposite edges run opposite ways, so their codes go
+    // to opposite ends. inset is how far in from the picture's edge, in CSS pixels.
+    function codesAtEnd(ctx, v, edge, m, inset, text, colour) {
+        const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
+        if (!ends) return;
+        const ahead = (p) => (p[0] - m.x) * m.dx + (p[1] - m.y) * m.dy;
+        const [x, y] = ahead(ends[0]) > ahead(ends[1]) ? ends[0] : ends[1];
+        const back = inset * v.px;
+        L.label(ctx, v, text, x - m.dx * back, y - m.dy * back, colour, { size: 10 });
+    }
+
+    function draw(ctx, r, v) {
+        if (r.CursorIndex < 0) return;
+        const near = r.Near.slice(0, v.narrow ? 2 : MostNear);
+        // The eight lines of one overlapping pair at a time: the nearest (the first, as the
+        // overlapping come first); the others are outlined, and the readout names them.
+        for (const n of near) {
+            const t = n.Test;
+            if (t.Collide && n !== near[0]) continue;
+            if (t.Collide) {
+                t.Edges.forEach((edge) => {
+                    const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
+                    if (ends) L.line(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.45)", 1);
+                });
+                t.Edges.forEach((edge, k) => {
+                    const text = `${L.side(edge.FirstSide)}/${L.side(edge.SecondSide)}`;
+                    codesAtEnd(ctx, v, edge, edgeOf(r.Cursor, n, k), 24, text, C.overlap);
+                });
+            } else {
+                const k = t.FirstSeparating;
+                const edge = t.Edges[k];
+                const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
+                if (ends) L.line(ctx, v, ...ends[0], ...ends[1], C.apart, 1.5, [6, 4]);
+                const m = edgeOf(r.Cursor, n, k);
+                const arrow = 14 * v.px;
+                L.line(
+                    ctx,
+                    v,
+                    m.x,
+                    m.y,
+                    m.x + edge.Normal.x * arrow,
+                    m.y + edge.Normal.y * arrow,
+                    C.apart,
+                    2.5,
+                );
+                const text = `square ${L.side(edge.FirstSide)} \u00b7 ${n.Index} ${L.side(edge.SecondSide)}`;
+                codesAtEnd(ctx, v, edge, m, 60, text, C.apart);
+            }
+        }
+        const cursor = centreOf(r.Cursor.Corners);
+        for (const n of near) {
+            const colour = n.Test.Collide ? C.overlap : C.apart;
+            outline(ctx, v, n.Shape.Corners, colour);
+            const c = centreOf(n.Shape.Corners);
+            const reach =
+                Math.hypot(n.Shape.Corners[0].x - c.x, n.Shape.Corners[0].y - c.y) + 8 * v.px;
+            L.tag(
+                ctx,
+                v,
+                String(n.Index),
+                ...L.awayFrom(cursor.x, cursor.y, c.x, c.y, reach),
+                colour,
+                { size: 11 },
+            );
+        }
+        outline(ctx, v, r.Cursor.Corners, C.cursor);
+    }
+
+    // "edge line 6 (edge 2 of 7)".
+    function lineName(k, index) {
+        return `edge line ${k} (edge ${k % 4} of ${k < 4 ? "the square" : index})`;
+    }
+
+    function words(r) {
+        if (r.CursorIndex < 0) return "";
+        const overlapping = r.Near.filter((n) => n.Test.Collide).map((n) => n.Index);
+        const more = r.Overlapping - overlapping.length;
+        const sentences = [];
+        if (overlapping.length > 0) {
+            const named = more > 0 ? [...overlapping, `${more} more`] : overlapping;
+            sentences.push(
+                `The cursor square overlaps ${L.list(named)}: none of the eight edge lines has ` +
+                    `${named.length === 1 ? "the two" : "a pair"} on opposite sides.`,
+            );
+        } else {
+            sentences.push(
+                r.NearCount === 0
+                    ? "The cursor square overlaps no rectangle, and none is near it."
+                    : "The cursor square overlaps no rectangle.",
+            );
+        }
+        for (const n of r.Near.filter((n) => !n.Test.Collide)) {
+            const k = n.Test.FirstSeparating;
+            const edge = n.Test.Edges[k];
+            sentences.push(
+                `${n.Index} is apart: ${lineName(k, n.Index)} has the square on ` +
+                    `${L.side(edge.FirstSide)} and ${n.Index} on ${L.side(edge.SecondSide)}.`,
+            );
+        }
+        return sentences.join(" ");
+    }
+
+    L.explains({ layout: FrameExplanation, draw, words });
+})();
