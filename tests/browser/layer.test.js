@@ -101,38 +101,41 @@ function indexOf(pixel, colours) {
     return off.indexOf(best);
 }
 
-// How many of the layer's pixels within 30 of the program's pixel (x, y) are white, as the
-// picked box's outline is drawn.
-function whiteNear(page, { x, y }) {
-    return page.evaluate(
-        ({ x, y }) => {
-            const layer = document.getElementById("layer");
-            const scale = layer.width / 640;
-            const data = layer.getContext("2d").getImageData(0, 0, layer.width, layer.height).data;
-            let white = 0;
-            for (let py = 0; py < layer.height; py++) {
-                for (let px = 0; px < layer.width; px++) {
-                    const i = (py * layer.width + px) * 4;
-                    const close = Math.hypot(px / scale - x, py / scale - y) < 30;
-                    if (close && data[i] > 240 && data[i + 1] > 240 && data[i + 3] > 240) white++;
+// The white pixels of the layer, as the picked box's outline and label are drawn, in the
+// program's pixels.
+function whitePixels(page) {
+    return page.evaluate(() => {
+        const layer = document.getElementById("layer");
+        const scale = layer.width / 640;
+        const data = layer.getContext("2d").getImageData(0, 0, layer.width, layer.height).data;
+        const white = [];
+        for (let py = 0; py < layer.height; py++) {
+            for (let px = 0; px < layer.width; px++) {
+                const i = (py * layer.width + px) * 4;
+                if (data[i] > 240 && data[i + 1] > 240 && data[i + 3] > 240) {
+                    white.push([px / scale, py / scale]);
                 }
             }
-            return white;
-        },
-        { x, y },
-    );
+        }
+        return white;
+    });
+}
+
+// How many of the white pixels lie within distance of (x, y).
+function whiteWithin(white, { x, y }, distance) {
+    return white.filter(([px, py]) => Math.hypot(px - x, py - y) < distance).length;
 }
 
 // A pixel inside a shape drawn in its own colour: the shape's index and the pixel, which has
-// half pixels of the same colour on every side, of a shape that wanted(index) accepts; the one
-// nearest the middle of the picture.
+// half pixels of the same colour on every side, of a shape that wanted(index, x, y) accepts; the
+// one nearest the middle of the picture.
 function shapeInside(shot, half, wanted = () => true) {
     const colours = Array.from({ length: 100 }, (_, i) => indexColour(i));
     let best = null;
     for (let y = half + 20; y < shot.height - half - 20; y += 3) {
         for (let x = half + 20; x < shot.width - half - 20; x += 3) {
             const index = indexOf(shot.at(x, y), colours);
-            if (index < 0 || !wanted(index)) continue;
+            if (index < 0 || !wanted(index, x, y)) continue;
             let inside = true;
             for (let dy = -half; dy <= half && inside; dy++) {
                 for (let dx = -half; dx <= half && inside; dx++) {
@@ -145,6 +148,15 @@ function shapeInside(shot, half, wanted = () => true) {
     }
     if (!best) throw Object.assign(new Error("no shape drawn in its own colour"), { shot });
     return best;
+}
+
+// The same, or null where no shape is drawn so.
+function shapeInsideOrNull(shot, half, wanted) {
+    try {
+        return shapeInside(shot, half, wanted);
+    } catch {
+        return null;
+    }
 }
 
 describe("Show the test", { concurrency: true }, () => {
@@ -272,12 +284,21 @@ describe("Show the test", { concurrency: true }, () => {
         await hideLayer(page);
         const shot = await shootCanvas(page);
         await keepingShots(page, "crateclash-pick", async () => {
-            const box = shapeInside(shot, 2, (index) => index !== 0); // box 0 is picked already
-            const before = await whiteNear(page, box);
+            // Box 0 is picked already: another box, as far from its white outline and label as
+            // the picture allows, so that the new outline is not lost among the old one's pixels.
+            const white = await whitePixels(page);
+            let box = null;
+            for (const distance of [60, 40, 20, 0]) {
+                const apart = (index, x, y) =>
+                    index !== 0 && whiteWithin(white, { x, y }, distance) === 0;
+                box = box ?? shapeInsideOrNull(shot, 2, apart);
+            }
+            assert.ok(box, "no box but the picked one in its own colour");
+            const before = whiteWithin(white, box, 40);
             const place = cssPlace(await canvasOf(page).boundingBox(), box);
             await page.mouse.click(place.x, place.y);
             await readoutMatching(page, new RegExp(`^Box ${box.index} is picked`));
-            const after = await whiteNear(page, box);
+            const after = whiteWithin(await whitePixels(page), box, 40);
             assert.ok(
                 after > before + 20,
                 `white outline pixels near the box: ${before}, then ${after}`,
