@@ -23,7 +23,6 @@ window.ClashLayer = (function () {
     let ended = false;
     let framesRun = 0;
     let record = null; // the last record read, drawn again when the layer changes size
-    let words = "";
     let wordsShown = 0;
     let wordsTimer = 0;
     let checked = false;
@@ -116,7 +115,7 @@ window.ClashLayer = (function () {
         record = readRecord(address);
         if (program.seen) program.seen(record);
         draw();
-        say(program.words(record));
+        sayLater();
     }
 
     // What the layer's drawing needs to know of its size: the canvas's box on the screen, so
@@ -152,23 +151,22 @@ window.ClashLayer = (function () {
         program.draw(context, record, view);
     }
 
-    // The readout takes the latest words, at most every ReadoutMs, so that a screen reader can
-    // follow them.
-    function say(text) {
-        words = text;
+    // The readout says the latest record in words, at most every ReadoutMs, so that a screen
+    // reader can follow them; the words are made only when they are shown, not every frame.
+    function sayLater() {
         if (wordsTimer) return;
         const wait = wordsShown + ReadoutMs - performance.now();
         if (wait <= 0) {
             showWords();
         } else {
-            wordsTimer = setTimeout(showWords, wait);
+            wordsTimer = setTimeout(guarded(showWords), wait);
         }
     }
 
     function showWords() {
         wordsTimer = 0;
         wordsShown = performance.now();
-        const text = on ? words : "";
+        const text = on && record ? program.words(record) : "";
         if (readout.textContent !== text) readout.textContent = text;
     }
 
@@ -199,7 +197,7 @@ window.ClashLayer = (function () {
             if (framesRun > 0) take(Module._ExplainLastFrame());
         } else {
             draw();
-            say("");
+            sayLater();
         }
     }
 
