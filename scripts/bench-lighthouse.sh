@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
+source scripts/lib/site-server.sh
 
 install_missing python3 chromium nodejs
 command -v npm >/dev/null || install_missing npm
@@ -17,29 +18,7 @@ step "building the site" "$out/site.log" scripts/site.sh build
 step "installing Lighthouse (bench/lighthouse/)" "$out/npm.log" \
     npm ci --prefix bench/lighthouse --no-audit --no-fund
 
-work="$(mktemp -d)"
-server=""
-stop() {
-    if [ -n "$server" ]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap stop EXIT
-
-# Debian's Python, whatever python3 comes first on PATH; port 0: any free one.
-/usr/bin/python3 scripts/lib/serve-site.py build/browser/site 0 >"$work/address" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/address" ] && break
-    sleep 0.1
-done
-address="$(grep -o 'http://[^ ]*' "$work/address" || true)"
-if [ -z "$address" ]; then
-    echo "the server did not start" >&2
-    exit 1
-fi
+serve_site build/browser/site 0
 
 # Headless and quiet, as the scripts start Chromium, but drawing as Chromium chooses: without a
 # GPU it draws WebGL with SwiftShader all the same, and the tests' --use-angle=swiftshader makes
@@ -52,9 +31,9 @@ fi
 
 reports=()
 for page in gallery gridclash ringclash tiltclash orbclash crateclash; do
-    url="$address$page.html"
+    url="$site_address$page.html"
     if [ "$page" = gallery ]; then
-        url="$address"
+        url="$site_address"
     fi
     step "Lighthouse on $page" "$out/$page.log" \
         env CHROME_PATH=/usr/bin/chromium bench/lighthouse/node_modules/.bin/lighthouse "$url" \

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
+source scripts/lib/site-server.sh
 
 mode="${1:-serve}"
 case "$mode" in
@@ -36,34 +37,12 @@ if [ "$mode" = build ]; then
     exit 0
 fi
 
-work="$(mktemp -d)"
-server=""
-stop() {
-    if [ -n "$server" ]; then
-        kill "$server" 2>/dev/null || true
-        wait "$server" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap stop EXIT
-
-# Debian's Python, installed above, whatever python3 comes first on PATH.
-/usr/bin/python3 scripts/lib/serve-site.py "$site" 8000 >"$work/address" &
-server=$!
-for _ in $(seq 100); do
-    [ -s "$work/address" ] && break
-    sleep 0.1
-done
-address="$(grep -o 'http://[^ ]*' "$work/address" || true)"
-if [ -z "$address" ]; then
-    echo "the server did not start" >&2
-    exit 1
-fi
+serve_site "$site" 8000
 
 if $headless; then
-    node scripts/lib/page-screenshots.js "$address" screenshots \
+    node scripts/lib/page-screenshots.js "$site_address" screenshots \
         gridclash ringclash tiltclash orbclash crateclash
 fi
 
-cat "$work/address"
-wait "$server"
+echo "$site_line"
+wait "$site_server"
