@@ -1,14 +1,17 @@
 // Fixed-function OpenGL 1.1 and the GLU sphere on WebGL 1, for exactly the calls the programs
 // make: two matrix stacks, immediate-mode quads, triangles and triangle fans with a current colour,
-// and gluSphere. Each glEnd draws its primitive at once, so calls that WebGL takes as they are
-// (clear, enable, blend function, viewport) keep their order without any flushing. A sphere's grid
-// goes to WebGL once and is drawn by index; WebGL is sent only what changed since the last draw.
+// and gluSphere. The primitives of one glBegin and glEnd after another wait and are drawn together
+// in one draw, the same triangles in the same order, before anything that would change what they
+// draw: a change of the matrix, a sphere, WebGL's own calls (clear, enable, blend function,
+// viewport) and the frame's end. A sphere's grid goes to WebGL once and is drawn by index; WebGL
+// is sent only what changed since the last draw.
 #include "host/browser/FixedFunction.h"
 #include "host/browser/Checks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GLES2/gl2.h>
+#include <webgl/webgl1.h>
 
 #include <algorithm>
 #include <array>
@@ -97,7 +100,7 @@ struct Context {
     GLenum Primitive = 0;
     bool InBegin = false;
     std::vector<Vertex> Primitives; // the vertices given since glBegin
-    std::vector<Vertex> Triangles;  // what the next draw sends, three vertices a triangle
+    std::vector<Vertex> Triangles;  // what waits for the next draw, three vertices a triangle
 
     SphereLattice Lattice;
     std::vector<SphereMesh> Spheres;
@@ -105,7 +108,7 @@ struct Context {
     std::vector<Point> SphereGrid; // (stacks + 1) rings of (slices + 1) points, from z = -radius
 
     GLuint Program = 0;
-    GLuint Buffer = 0; // the immediate-mode triangles, sent afresh with each draw
+    GLuint Buffer = 0; // the waiting triangles, sent afresh with each draw
     GLint MatrixUniform = -1;
 
     // What WebGL holds from the last draws, so that a draw sends only what differs.
@@ -163,15 +166,6 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
         }
     }
     return product;
-}
-
-// The current matrix times m, where m's elements come worked out in double precision.
-void MultiplyCurrent(const std::array<double, 16>& m) {
-    Matrix rounded = {};
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        rounded[i] = static_cast<float>(m[i]);
-    }
-    Current() = Multiply(Current(), rounded);
 }
 
 // A compiler's or linker's log as one line: its lines trimmed and joined by "; ".
@@ -254,7 +248,7 @@ void ReadAttributesFrom(GLuint buffer) {
     Gl.AttributesFrom = buffer;
 }
 
-// Draws the collected triangles under projection times model-view.
+// Draws the triangles that wait under projection times model-view.
 void DrawTriangles() {
     if (Gl.Triangles.empty()) {
         return;
@@ -266,6 +260,22 @@ void DrawTriangles() {
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(Gl.Triangles.size()));
     Gl.Triangles.clear();
     ExpectNoGlError("after a draw");
+}
+
+// The current matrix, about to change: the triangles that wait are drawn under it first.
+Matrix& ChangingCurrent() {
+    DrawTriangles();
+    return Current();
+}
+
+// The current matrix times m, where m's elements come worked out in double precision.
+void MultiplyCurrent(const std::array<double, 16>& m) {
+    Matrix rounded = {};
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        rounded[i] = static_cast<float>(m[i]);
+    }
+    Matrix& current = ChangingCurrent();
+    current = Multiply(current, rounded);
 }
 
 // The primitive since glBegin as triangles: quad a, b, c, d as a, b, c and a, c, d; fan
@@ -428,6 +438,10 @@ std::array<float, 16> DrawingMatrix() {
     return Multiply(Gl.Projection.back(), Gl.ModelView.back());
 }
 
+void FinishFrame() {
+    DrawTriangles();
+}
+
 } // namespace Host::Web
 
 using namespace Host::Web;
@@ -439,7 +453,7 @@ void glMatrixMode(GLenum mode) {
 }
 
 void glLoadIdentity() {
-    Current() = Identity;
+    ChangingCurrent() = Identity;
 }
 
 void glPushMatrix() {
@@ -460,6 +474,7 @@ void glPopMatrix() {
                                  ? "glPopMatrix: the projection matrix stack has no matrix to pop"
                                  : "glPopMatrix: the model-view matrix stack has no matrix to pop");
     if (stack.size() > 1) {
+        DrawTriangles();
         stack.pop_back();
     }
 }
@@ -525,7 +540,27 @@ void glVertex3fv(const GLfloat* v) {
 void glEnd() {
     Gl.InBegin = false;
     TriangulatePrimitive();
+}
+
+// WebGL's own calls, once the triangles that wait are drawn, so that they keep their order.
+void glClear(GLbitfield mask) {
     DrawTriangles();
+    emscripten_glClear(mask);
+}
+
+void glEnable(GLenum capability) {
+    DrawTriangles();
+    emscripten_glEnable(capability);
+}
+
+void glBlendFunc(GLenum source, GLenum destination) {
+    DrawTriangles();
+    emscripten_glBlendFunc(source, destination);
+}
+
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    DrawTriangles();
+    emscripten_glViewport(x, y, width, height);
 }
 
 // GLU's perspective: cot(fovy / 2) over the aspect across, cot(fovy / 2) up, depth from zNear
@@ -566,6 +601,7 @@ void gluSphere(GLUquadric* /*quadric*/, GLdouble radius, GLint slices, GLint sta
     if (slices < 2 || stacks < 1) {
         return;
     }
+    DrawTriangles();
     const bool indexable = (std::int64_t{slices} + 1) * (std::int64_t{stacks} + 1) <= MaxGridPoints;
     Expect(indexable,
            "gluSphere: more than 65,536 points in the grid (slices + 1 times stacks + 1)");

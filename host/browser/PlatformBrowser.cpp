@@ -203,9 +203,10 @@ void UpdateMousePos() {
     }
 }
 
-// The browser shows the frame when the animation frame returns; a debug build first makes sure
-// that no call of the frame left a WebGL error behind.
+// The browser shows the frame when the animation frame returns, with what still waits drawn; a
+// debug build first makes sure that no call of the frame left a WebGL error behind.
 void SwapWindowBuffers() {
+    Web::FinishFrame();
     Web::ExpectNoGlError("in the frame");
 }
 
