@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The release files, tested as their users meet them: makes them (scripts/package.sh), checks
-# the Debian package with lintian and its programs' hardening, holds the module digests built
+# The release files, tested as their users meet them: makes them (scripts/package.sh), and makes
+# them again from a copy of the tree under a path with a quote and a $ in it, later, in another
+# time zone and with another umask, to the same bytes; checks the Debian package with lintian,
+# its dependencies and its programs' hardening, holds the module digests built
 # with the package's flags to the table, installs the package, runs a program from it and
 # removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
 # resources and runs each program under Wine from there; unpacks the web zip, serves it with the
@@ -11,14 +13,28 @@ source scripts/lib/steps.sh
 source scripts/lib/wine-prefix.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
-    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" lintian appstream appstream-compose unzip \
-    icoutils
+    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" lintian appstream \
+    appstream-compose unzip icoutils
 
 scripts/package.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
 work=build/package/test
 as_root rm -rf "$work"
 mkdir -p "$work"
+
+# The copy holds what the tree holds, changes not yet committed included, and is dated by the
+# same commit. A shell that read its path as words would break the build or write elsewhere.
+copy="$PWD/$work/it's \$x/clash"
+build_again_elsewhere() {
+    local epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+    mkdir -p "$copy"
+    git ls-files -z --cached --others --exclude-standard |
+        tar --create --null --files-from=- --ignore-failed-read | tar --extract -C "$copy"
+    (cd "$copy" && umask 0002 && TZ=Pacific/Kiritimati SOURCE_DATE_EPOCH=$epoch ./run package)
+    tests/package/same-files.sh dist "$copy/dist"
+}
+step "making the release files again elsewhere, later: the same bytes" "$work/again.log" \
+    build_again_elsewhere
 
 # The Debian package: its files, and its programs hardened without a change to what they compute.
 deb=dist/clash_${version}_amd64.deb
