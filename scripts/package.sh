@@ -3,7 +3,8 @@
 # site's zip, and SHA256SUMS over them, from the presets package (build/package/), windows
 # (build/windows/) and browser (build/browser/). Two builds of one commit give the same bytes,
 # wherever and whenever they run: every date in the files is the last commit's
-# (SOURCE_DATE_EPOCH, kept when it is set already), and the zips list their files in one order.
+# (SOURCE_DATE_EPOCH, kept when it is set already), every mode the same, and the zips list their
+# files in one order.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
@@ -17,6 +18,9 @@ if [ -z "${SOURCE_DATE_EPOCH:-}" ] &&
     exit 1
 fi
 export SOURCE_DATE_EPOCH
+# What the builds and cpack write is read and run by all, whatever the caller's umask: cpack
+# takes the package's members' modes from the files.
+umask 0022
 
 programs=(gridclash ringclash tiltclash orbclash crateclash)
 stage=build/release-files
