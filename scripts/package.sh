@@ -36,11 +36,14 @@ step "making the Debian package" build/package/cpack.log \
     cpack --config build/package/CPackConfig.cmake -B "$stage/deb"
 cp "$stage/deb/clash_${version}_amd64.deb" dist/
 
+# The functions below run as steps, where a failing command does not end the function by
+# itself (set -e holds no sway inside a condition): each failure returns at once.
+
 # zip_folder NAME: dist/NAME.zip from the folder $stage/NAME, its files in the order of their
 # names, each dated SOURCE_DATE_EPOCH (in UTC: zip keeps local times) and readable by all.
 zip_folder() {
-    chmod -R u=rwX,go=rX "$stage/$1"
-    find "$stage/$1" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} +
+    chmod -R u=rwX,go=rX "$stage/$1" || return 1
+    find "$stage/$1" -exec touch --no-dereference --date="@$SOURCE_DATE_EPOCH" {} + || return 1
     (cd "$stage" && find "$1" | LC_ALL=C sort | TZ=UTC zip -X -@ "../../dist/$1.zip")
 }
 
@@ -50,11 +53,12 @@ step "building the Windows programs" build/windows/build.log \
     cmake --build --preset windows -j "$(jobs)" --target "${programs[@]}"
 windows_zip() {
     local name=clash-$version-windows-x86_64
-    mkdir -p "$stage/$name"
+    mkdir -p "$stage/$name" || return 1
     for program in "${programs[@]}"; do
-        x86_64-w64-mingw32-strip -o "$stage/$name/$program.exe" "build/windows/demos/$program.exe"
+        x86_64-w64-mingw32-strip -o "$stage/$name/$program.exe" \
+            "build/windows/demos/$program.exe" || return 1
     done
-    sed 's/$/\r/' packaging/README-windows.txt >"$stage/$name/README.txt"
+    sed 's/$/\r/' packaging/README-windows.txt >"$stage/$name/README.txt" || return 1
     zip_folder "$name"
 }
 step "making the Windows zip" "$stage/windows-zip.log" windows_zip
@@ -62,8 +66,8 @@ step "making the Windows zip" "$stage/windows-zip.log" windows_zip
 # The web site, once this project has a web build (./run web build writes build/browser/site/).
 web_zip() {
     local name=clash-$version-web
-    ./run web build
-    cp -r build/browser/site "$stage/$name"
+    ./run web build || return 1
+    cp -r build/browser/site "$stage/$name" || return 1
     zip_folder "$name"
 }
 if grep -qE '^[[:space:]]*web[[:space:]]*[)|]' run; then

@@ -26,11 +26,14 @@ mkdir -p "$work"
 # same commit. A shell that read its path as words would break the build or write elsewhere.
 copy="$PWD/$work/it's \$x/clash"
 build_again_elsewhere() {
-    local epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
-    mkdir -p "$copy"
+    local epoch
+    epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)} || return 1
+    mkdir -p "$copy" || return 1
     git ls-files -z --cached --others --exclude-standard |
-        tar --create --null --files-from=- --ignore-failed-read | tar --extract -C "$copy"
-    (cd "$copy" && umask 0002 && TZ=Pacific/Kiritimati SOURCE_DATE_EPOCH=$epoch ./run package)
+        tar --create --null --files-from=- --ignore-failed-read | tar --extract -C "$copy" ||
+        return 1
+    (cd "$copy" && umask 0002 && TZ=Pacific/Kiritimati SOURCE_DATE_EPOCH=$epoch ./run package) ||
+        return 1
     tests/package/same-files.sh dist "$copy/dist"
 }
 step "making the release files again elsewhere, later: the same bytes" "$work/again.log" \
@@ -63,10 +66,12 @@ fi
 # run under Wine from the folder it was unpacked into.
 windows=$PWD/$work/windows/clash-$version-windows-x86_64
 check_windows_zip() {
-    unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows"
+    # A step's function goes on past a failing command: each check returns at once.
+    unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows" || return 1
     local files
     files=$(cd "$windows" && ls | tr '\n' ' ')
-    [ "$files" = "README.txt crateclash.exe gridclash.exe orbclash.exe ringclash.exe tiltclash.exe " ]
+    [ "$files" = "README.txt crateclash.exe gridclash.exe orbclash.exe ringclash.exe tiltclash.exe " ] ||
+        return 1
     local program
     local dll
     for program in "$windows"/*.exe; do
@@ -101,7 +106,7 @@ step "running the unpacked Windows programs under Wine, each ending on Escape" \
 # The web zip, once there is one.
 web_zip=dist/clash-$version-web.zip
 check_web_zip() {
-    unzip "$web_zip" -d "$work/web"
+    unzip "$web_zip" -d "$work/web" || return 1
     /usr/bin/python3 scripts/lib/serve-site.py "$work/web/clash-$version-web" 0 \
         >"$work/web-server.log" 2>&1 &
     local server=$!
