@@ -45,6 +45,30 @@ step "checking the Debian package: lintian, its programs' hardening, AppStream" 
     tests/package/deb-files.sh "$deb" "$work"
 step "building the module digests with the package's flags" build/package/digests.log \
     cmake --build --preset package -j "$(jobs)" --target module_digest
+# What hardening-check cannot tell here: stack-clash protection shows only in functions whose
+# frames pass a page, which the programs have none of, so every compilation must ask for it;
+# control-flow protection shows in a program's note only when every object linked is marked,
+# and Debian 12's C start files are not, so every object of the package's build must be.
+stack_clash_and_control_flow_protected() {
+    local commands unasked object unmarked=0
+    commands=$(grep '"command":' build/package/compile_commands.json) || return 1
+    unasked=$(grep -v -- ' -fstack-clash-protection ' <<<"$commands" || true)
+    if [ -n "$unasked" ]; then
+        echo "compiled without stack-clash protection:"
+        echo "$unasked"
+        return 1
+    fi
+    echo "every one of $(wc -l <<<"$commands") compilations asks for stack-clash protection"
+    while IFS= read -r -d '' object; do
+        if ! readelf --notes "$object" | grep -q 'x86 feature: IBT, SHSTK'; then
+            echo "$object: not built with control-flow protection"
+            unmarked=1
+        fi
+    done < <(find build/package -path "$work" -prune -o -name '*.o' -print0)
+    [ "$unmarked" -eq 0 ] && echo "every object is marked for control-flow protection"
+}
+step "checking the package's build for stack-clash and control-flow protection" \
+    "$work/protection.log" stack_clash_and_control_flow_protected
 step "comparing them with the table" build/package/digests-test.log ctest --preset package
 # Whether this machine lets a private mount namespace lay an overlay over its root file system.
 throwaway_root_possible() {

@@ -2,8 +2,9 @@
 # The Debian package's files, unpacked but not installed: lintian, with every tag it knows
 # shown, finds no error, no unhardened program and no needless section; the package depends on
 # the OpenGL library that SDL loads; each program is built with the stack protector, of which
-# lintian says nothing, and hardening-check finds every protection in it, stack-clash and
-# control-flow protection among them; the AppStream validator finds nothing
+# lintian says nothing, and hardening-check finds every protection in it (stack-clash protection
+# among them) but control-flow protection, which it cannot see on Debian 12; the AppStream
+# validator finds nothing
 # to say of the metainfo, desktop entries and icons, and a software catalog composed from the
 # files, as a distribution composes one for its software centres, lists the five programs.
 #   tests/package/deb-files.sh DEB WORK
@@ -31,7 +32,10 @@ fi
 rm -rf "$work/files"
 dpkg-deb -x "$deb" "$work/files"
 echo "== hardening-check"
-hardening-check "${programs[@]/#/$work/files/usr/bin/}"
+# Control-flow protection shows in a program's note only when every object linked into it is
+# marked, and Debian 12's C start files (Scrt1.o, crti.o, crtn.o) are not: the package stage
+# checks the programs' own objects for it instead.
+hardening-check --nocfprotection "${programs[@]/#/$work/files/usr/bin/}"
 echo "== the stack protector"
 for program in "${programs[@]}"; do
     # -fstack-protector-strong guards every function with a local array, such as the host's.
