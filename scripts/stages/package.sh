@@ -45,6 +45,7 @@ step "checking the Debian package: lintian, its programs' hardening, AppStream" 
     tests/package/deb-files.sh "$deb" "$work"
 step "building the module digests with the package's flags" build/package/digests.log \
     cmake --build --preset package -j "$(jobs)" --target module_digest
+step "comparing them with the table" build/package/digests-test.log ctest --preset package
 # What hardening-check cannot tell here: stack-clash protection shows only in functions whose
 # frames pass a page, which the programs have none of, so every compilation must ask for it;
 # control-flow protection shows in a program's note only when every object linked is marked,
@@ -69,7 +70,6 @@ stack_clash_and_control_flow_protected() {
 }
 step "checking the package's build for stack-clash and control-flow protection" \
     "$work/protection.log" stack_clash_and_control_flow_protected
-step "comparing them with the table" build/package/digests-test.log ctest --preset package
 # Whether this machine lets a private mount namespace lay an overlay over its root file system.
 throwaway_root_possible() {
     local trial=$work/trial
