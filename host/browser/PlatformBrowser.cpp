@@ -19,10 +19,26 @@
 #include <string_view>
 #include <utility>
 
-// The canvas's box in the viewport, read afresh each frame, as the window rectangle is.
+// The canvas's box in the viewport, read again only once something may have moved it: the window
+// resized, anything scrolled, the canvas or the page laid out to another size. Read every frame,
+// it would make the browser lay the page out at once after each change of the page's words.
 EM_JS(void, ReadCanvasBox, (double* box), {
-    var shown = Module.canvas.getBoundingClientRect();
-    HEAPF64.set([ shown.left, shown.top, shown.width, shown.height ], box >> 3);
+    if (!Module.canvasBox) {
+        if (!Module.forgetCanvasBox) {
+            Module.forgetCanvasBox = function() {
+                Module.canvasBox = null;
+            };
+            window.addEventListener("resize", Module.forgetCanvasBox);
+            document.addEventListener("scroll", Module.forgetCanvasBox,
+                                      {capture : true, passive : true});
+            var resized = new ResizeObserver(Module.forgetCanvasBox);
+            resized.observe(Module.canvas);
+            resized.observe(document.body);
+        }
+        var shown = Module.canvas.getBoundingClientRect();
+        Module.canvasBox = new Float64Array([ shown.left, shown.top, shown.width, shown.height ]);
+    }
+    HEAPF64.set(Module.canvasBox, box >> 3);
 });
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
 // The page may watch the frames: Module.beforeFrame and Module.afterFrame, where it sets them,
