@@ -238,10 +238,15 @@ window.ClashLayer = (function () {
         label: "rgba(0, 0, 0, 0.78)",
     };
 
-    function line(ctx, v, x1, y1, x2, y2, colour, width = 1.5, dash = null) {
+    const NoDash = [];
+    const dashes = []; // the dash in the program's pixels, made again for each line
+
+    function line(ctx, v, x1, y1, x2, y2, colour, width = 1.5, dash = NoDash) {
         ctx.strokeStyle = colour;
         ctx.lineWidth = width * v.px;
-        ctx.setLineDash(dash ? dash.map((d) => d * v.px) : []);
+        dashes.length = dash.length;
+        for (let k = 0; k < dash.length; k++) dashes[k] = dash[k] * v.px;
+        ctx.setLineDash(dashes);
         ctx.beginPath();
         ctx.moveTo(x1, y1);
         ctx.lineTo(x2, y2);
@@ -286,10 +291,14 @@ window.ClashLayer = (function () {
         return ctx;
     }
 
-    // The picture drawn with its corner at (left, top), moved onto a whole layer pixel so that
-    // it is not resampled.
+    // A place in program pixels moved onto a whole layer pixel.
+    function snap(at) {
+        return Math.round(at * view.scale) / view.scale;
+    }
+
+    // The picture drawn with its corner at (left, top) on a whole layer pixel, so that it is not
+    // resampled.
     function place(ctx, picture, left, top) {
-        const snap = (at) => Math.round(at * view.scale) / view.scale;
         const { canvas } = picture;
         ctx.drawImage(
             canvas,
