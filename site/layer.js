@@ -137,7 +137,6 @@ window.ClashLayer = (function () {
             layer.width = width;
             layer.height = height;
         }
-        if (view.scale !== width / Width) pictures.clear();
         view.scale = width / Width;
         view.px = ratio / view.scale;
         view.narrow = box.width < 480;
@@ -253,62 +252,6 @@ window.ClashLayer = (function () {
         ctx.stroke();
     }
 
-    // Words drawn once and kept as small pictures in the layer's pixels: drawing text, and a rim
-    // round it, is the dearest thing the layer does, and most labels say the same from one frame
-    // to the next. Keyed by all that shapes the picture; past MostPictures the one drawn longest
-    // ago gives its canvas to the new one. A new size of the layer starts afresh.
-    const MostPictures = 96;
-    const pictures = new Map();
-    const measuring = document.createElement("canvas").getContext("2d");
-
-    // The picture kept under key, or one made by paint(canvas), which sizes the canvas, draws on
-    // it and returns where the words are anchored in it.
-    function pictureOf(key, paint) {
-        let picture = pictures.get(key);
-        if (picture) {
-            pictures.delete(key); // set again below, as the one drawn last
-        } else {
-            let canvas = null;
-            if (pictures.size >= MostPictures) {
-                const [oldest, old] = pictures.entries().next().value;
-                pictures.delete(oldest);
-                canvas = old.canvas;
-            }
-            canvas ??= document.createElement("canvas");
-            picture = { canvas, ...paint(canvas) };
-        }
-        pictures.set(key, picture);
-        return picture;
-    }
-
-    // The canvas made width by height program pixels at the layer's scale, cleared, and its
-    // context, which draws in program pixels.
-    function sized(canvas, width, height) {
-        canvas.width = Math.max(1, Math.ceil(width * view.scale));
-        canvas.height = Math.max(1, Math.ceil(height * view.scale));
-        const ctx = canvas.getContext("2d");
-        ctx.setTransform(view.scale, 0, 0, view.scale, 0, 0);
-        return ctx;
-    }
-
-    // A place in program pixels moved onto a whole layer pixel.
-    function snap(at) {
-        return Math.round(at * view.scale) / view.scale;
-    }
-
-    // The picture drawn with its corner at (left, top) on a whole layer pixel, so that it is not
-    // resampled.
-    function place(ctx, picture, left, top) {
-        const { canvas } = picture;
-        ctx.drawImage(
-            canvas,
-            snap(left),
-            snap(top),
-            canvas.width / view.scale,
-            canvas.height / view.scale,
-        );
-    }
-
     // Text on a dark plate, so that it reads over any colour; (x, y) is the plate's centre, or
     // its left end with align "left". Kept inside the picture.
     function label(
@@ -320,31 +263,23 @@ window.ClashLayer = (function () {
         colour = Colours.cursor,
         { size = 12, align = "center" } = {},
     ) {
-        const font = `600 ${size * v.px}px system-ui, sans-serif`;
-        const plate = pictureOf(`label|${font}|${colour}|${text}`, (canvas) => {
-            const pad = 3 * v.px;
-            measuring.font = font;
-            const w = measuring.measureText(text).width + 2 * pad;
-            const h = (size + 4) * v.px;
-            const p = sized(canvas, w, h);
-            p.fillStyle = Colours.label;
-            p.fillRect(0, 0, w, h);
-            p.font = font;
-            p.fillStyle = colour;
-            p.textAlign = "left";
-            p.textBaseline = "middle";
-            p.fillText(text, pad, h / 2 + 0.5 * v.px);
-            return { w, h };
-        });
-        let left = align === "left" ? x : x - plate.w / 2;
-        let top = y - plate.h / 2;
-        left = Math.min(Math.max(left, 0), Width - plate.w);
-        top = Math.min(Math.max(top, 0), Height - plate.h);
-        place(ctx, plate, left, top);
+        const pad = 3 * v.px;
+        ctx.font = `600 ${size * v.px}px system-ui, sans-serif`;
+        const w = ctx.measureText(text).width + 2 * pad;
+        const h = (size + 4) * v.px;
+        let left = align === "left" ? x : x - w / 2;
+        let top = y - h / 2;
+        left = Math.min(Math.max(left, 0), Width - w);
+        top = Math.min(Math.max(top, 0), Height - h);
+        ctx.fillStyle = Colours.label;
+        ctx.fillRect(left, top, w, h);
+        ctx.fillStyle = colour;
+        ctx.textAlign = "left";
+        ctx.textBaseline = "middle";
+        ctx.fillText(text, left + pad, top + h / 2 + 0.5 * v.px);
     }
 
-    // Text with a dark rim and no plate, for small labels packed close; (x, y) is where the text
-    // is aligned, as the canvas's textAlign and textBaseline take it.
+    // Text with a dark rim and no plate, for small labels packed close.
     function tag(
         ctx,
         v,
@@ -354,32 +289,16 @@ window.ClashLayer = (function () {
         colour,
         { size = 9, align = "center", baseline = "middle" } = {},
     ) {
-        const font = `700 ${size * v.px}px system-ui, sans-serif`;
-        const rimmed = pictureOf(`tag|${font}|${colour}|${align}|${baseline}|${text}`, (canvas) => {
-            measuring.font = font;
-            measuring.textAlign = align;
-            measuring.textBaseline = baseline;
-            const m = measuring.measureText(text);
-            const rim = 1.5 * v.px + 1 / view.scale; // half the rim's width and a pixel to smooth
-            const left = m.actualBoundingBoxLeft + rim; // the anchor, from the picture's corner
-            const top = m.actualBoundingBoxAscent + rim;
-            const p = sized(
-                canvas,
-                left + m.actualBoundingBoxRight + rim,
-                top + m.actualBoundingBoxDescent + rim,
-            );
-            p.font = font;
-            p.textAlign = align;
-            p.textBaseline = baseline;
-            p.lineJoin = "round";
-            p.lineWidth = 3 * v.px;
-            p.strokeStyle = "#000";
-            p.strokeText(text, left, top);
-            p.fillStyle = colour;
-            p.fillText(text, left, top);
-            return { left, top };
-        });
-        place(ctx, rimmed, x - rimmed.left, y - rimmed.top);
+        ctx.font = `700 ${size * v.px}px system-ui, sans-serif`;
+        ctx.textAlign = align;
+        ctx.textBaseline = baseline;
+        ctx.lineJoin = "round";
+        ctx.lineWidth = 3 * v.px;
+        ctx.strokeStyle = "#000";
+        ctx.setLineDash(NoDash);
+        ctx.strokeText(text, x, y);
+        ctx.fillStyle = colour;
+        ctx.fillText(text, x, y);
     }
 
     // The point distance away from (x, y), on the side away from (fromX, fromY).
