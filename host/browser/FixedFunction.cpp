@@ -214,11 +214,29 @@ GLuint CompileShader(GLenum kind, const char* source, std::string& why) {
     return 0;
 }
 
+// A value's bits as a word of its size (Emscripten's library has no std::bit_cast).
+template <typename Word, typename Real> Word BitsOf(Real value) {
+    static_assert(sizeof(Word) == sizeof(Real));
+    Word word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
+// Whether a and b hold the same bits, where equal values may not (0 and -0, and NaN).
+bool SameBits(float a, float b) {
+    return BitsOf<std::uint32_t>(a) == BitsOf<std::uint32_t>(b);
+}
+
+bool SameBits(double a, double b) {
+    return BitsOf<std::uint64_t>(a) == BitsOf<std::uint64_t>(b);
+}
+
 // The shader's matrix made projection times model-view, sent only when it differs, bit for bit,
 // from the one it has.
 void SendMatrix() {
     const Matrix matrix = DrawingMatrix();
-    if (Gl.MatrixSent && std::memcmp(matrix.data(), Gl.SentMatrix.data(), sizeof(Matrix)) == 0) {
+    if (Gl.MatrixSent && std::equal(matrix.begin(), matrix.end(), Gl.SentMatrix.begin(),
+                                    [](float a, float b) { return SameBits(a, b); })) {
         return;
     }
     glUniformMatrix4fv(Gl.MatrixUniform, 1, GL_FALSE, matrix.data());
@@ -373,8 +391,7 @@ void SendGrid(double radius, const SphereMesh& mesh) {
 // The mesh of the sphere of radius, slices and stacks, made when it is not kept yet.
 const SphereMesh& MeshOf(double radius, GLint slices, GLint stacks) {
     const auto same = [&](const SphereMesh& mesh) {
-        return std::memcmp(&mesh.Radius, &radius, sizeof radius) == 0 && mesh.Slices == slices &&
-               mesh.Stacks == stacks;
+        return SameBits(mesh.Radius, radius) && mesh.Slices == slices && mesh.Stacks == stacks;
     };
     if (const auto kept = std::find_if(Gl.Spheres.begin(), Gl.Spheres.end(), same);
         kept != Gl.Spheres.end()) {
