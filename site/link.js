@@ -148,7 +148,8 @@ window.ClashLink = (function () {
     }
 
     function frameCode() {
-        const source = address({ embed: true }).replace(/"/g, "%22");
+        // As an attribute's text: "&" between the link's parts is markup's own character.
+        const source = address({ embed: true }).replace(/&/g, "&amp;").replace(/"/g, "%22");
         return (
             `<iframe src="${source}" title="${title}" ` +
             'style="width: 100%; max-width: 680px; height: 900px; border: 0"></iframe>'
@@ -213,7 +214,9 @@ window.ClashLink = (function () {
 
     copyButton.addEventListener("click", async () => {
         tick();
-        if (await copy(location.href)) {
+        // The whole page's address, also from a course page's frame.
+        const link = address({ embed: false });
+        if (await copy(link)) {
             say(
                 body.dataset.state === "paused"
                     ? `Link copied. It opens ${title} paused on this picture.`
