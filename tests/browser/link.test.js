@@ -11,7 +11,7 @@ import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { countDifferentPixels, differenceImage, writePng } from "./lib/image.js";
-import { inState, linkOf, linkOpened, sectionsOf, settledLink } from "./lib/link.js";
+import { frameCodeOf, inState, linkOf, linkOpened, sectionsOf, settledLink } from "./lib/link.js";
 import { pointAt, shootCanvas, shootUntil } from "./lib/page.js";
 import { Programs } from "./lib/programs.js";
 import { census, sceneColours, sceneShows } from "./lib/scene.js";
@@ -80,9 +80,17 @@ async function shootProgram(page) {
 // Each program's own state, the test shown: the cursor over the scene; Orbclash's balls down
 // and its plot five seconds long; Crateclash's fourth box picked; paused, Tiltclash and Orbclash
 // then stepped twice.
-async function makeState(page, program, { paused }) {
+async function makeState(page, program, { paused, still = false }) {
     await toggle(page).check();
-    if (program.form === "planar") await pointAt(page, 300, 200);
+    if (program.form === "planar") {
+        await pointAt(page, 300, 200);
+        // The address catches up with the cursor at the page's next tick; the still build's
+        // cursor stands in the middle whatever the pointer does.
+        const at = still ? "320,240" : "300,200";
+        await settledLink(page, (_, sections) => sections.get("at") === at, {
+            steady: false,
+        });
+    }
     if (program.name === "orbclash") {
         const from = frameOf(await settledLink(page, () => true, { steady: false }));
         await page.waitForFunction(
@@ -150,7 +158,7 @@ describe("a paused program's link opens the same picture", { concurrency: true }
 
             it("in the still build, bit for bit", { skip: !existsSync(stillSite) }, async (t) => {
                 await expectPausedRoundTrip(t, program, stillServer.url, (page) =>
-                    makeState(page, program, { paused: true }),
+                    makeState(page, program, { paused: true, still: true }),
                 );
             });
         });
@@ -325,11 +333,10 @@ describe("Copy link", { concurrency: true }, () => {
         const page = await openWithClipboard(t);
         await button(page, "Pause").click();
         const link = await settledLink(page, (_, s) => s.has("paused"));
-        await page.getByText("Put this in a course page").click();
-        const code = await page.getByRole("textbox", { name: "The frame's code" }).inputValue();
+        const code = await frameCodeOf(page);
         const source = `${server.url}${tiltclash.page}?embed#${link}`;
         assert.match(code, /^<iframe src="([^"]+)" title="Tiltclash" style="[^"]+"><\/iframe>$/);
-        assert.equal(/src="([^"]+)"/.exec(code)[1], source);
+        assert.equal(/src="([^"]+)"/.exec(code)[1], source.replaceAll("&", "&amp;"));
         await button(page, "Copy the frame's code").click();
         await page.getByText("The frame's code is copied.").waitFor();
         assert.equal(await clipboard(page), code);

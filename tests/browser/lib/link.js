@@ -42,3 +42,15 @@ export function linkOpened(page, { timeout = 60000 } = {}) {
 export function inState(page, state) {
     return page.waitForFunction((s) => document.body.dataset.state === s, state);
 }
+
+// Opens "Put this in a course page" and resolves to the frame's code, once the page has filled
+// it in (on the form's toggle event, which comes after the click).
+export async function frameCodeOf(page) {
+    await page.getByText("Put this in a course page").click();
+    const code = page.getByRole("textbox", { name: "The frame's code" });
+    await code.evaluate((area) => new Promise((done) => {
+        const filled = () => (area.value ? done() : requestAnimationFrame(filled));
+        filled();
+    }));
+    return code.inputValue();
+}
