@@ -34,6 +34,15 @@ window.ClashLinkFormat = (function () {
         return characters.length > MostQuoted ? `${shown}\u2026` : shown;
     }
 
+    // The first character of text that no value holds: itself where it is printable ASCII,
+    // else its code point.
+    function character(text) {
+        const stranger = [...text].find((c) => !Value.test(c));
+        if (stranger >= " " && stranger <= "~") return `"${stranger}"`;
+        const point = stranger.codePointAt(0).toString(16).toUpperCase().padStart(4, "0");
+        return `the character U+${point}`;
+    }
+
     function figure(number) {
         return number.toLocaleString("en").replace("-", "\u2212");
     }
@@ -148,7 +157,9 @@ window.ClashLinkFormat = (function () {
         }
         const [first, ...parts] = text.split("&");
         if (parts.length > MostSections) {
-            refuse(`it has ${figure(parts.length)} parts, more than the ${MostSections} a link may have`);
+            refuse(
+                `it has ${figure(parts.length)} parts, more than the ${MostSections} a link may have`,
+            );
         }
         if (first !== `v=${Version}`) {
             const version = /^v=(.*)$/s.exec(first);
@@ -171,9 +182,8 @@ window.ClashLinkFormat = (function () {
             if (!section) refuse(`this page has no use for its "${name}"`);
             if (values.has(name)) refuse(`it gives its ${section.what} twice`);
             if (value !== undefined && !Value.test(value)) {
-                const stranger = [...value].find((c) => !Value.test(c));
                 refuse(
-                    `its ${section.what} "${quoted(value)}" holds "${quoted(stranger)}", which no value in a link holds`,
+                    `its ${section.what} "${quoted(value)}" holds ${character(value)}, which no value in a link holds`,
                 );
             }
             values.set(name, readSection(section, value));

@@ -243,10 +243,21 @@ window.ClashLink = (function () {
     });
     code.addEventListener("focus", () => code.select());
 
+    // The link as it was typed or pasted: the browser escapes what an address may not hold as
+    // it stands, and no link this page writes holds a "%", so that a reason can quote it as seen.
+    function linkText() {
+        const raw = location.hash.slice(1);
+        try {
+            return decodeURIComponent(raw);
+        } catch {
+            return raw; // a broken escape, refused for its "%"
+        }
+    }
+
     // Start-up, before the program's first frame: the link read and each of its sections
     // applied, or refused whole with the reason, and the seed handed over.
     function open() {
-        const text = location.hash.slice(1);
+        const text = linkText();
         const { values: asked, reason } = F.read(text, sections);
         if (reason) {
             body.dataset.link = "refused";

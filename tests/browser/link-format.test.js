@@ -49,8 +49,10 @@ const RunSeed = Number(process.env.CLASH_LINK_SEED ?? Date.now() % 2 ** 31);
 
 // Every finite 32-bit float may turn up: random bits, and the edges of the format.
 function randomFloat(r) {
-    const specials = [0, -0, 1.401298464324817e-45, -1.401298464324817e-45, 1.1754942e-38,
-        1.1754943508222875e-38, 3.4028234663852886e38, -3.4028234663852886e38, 1, 0.1, 16777217];
+    const specials = [
+        0, -0, 1.401298464324817e-45, -1.401298464324817e-45, 1.1754942e-38, 1.1754943508222875e-38,
+        3.4028234663852886e38, -3.4028234663852886e38, 1, 0.1, 16777217,
+    ];
     if (r.chance(0.1)) return Math.fround(r.pick(specials));
     const view = new DataView(new ArrayBuffer(4));
     for (;;) {
@@ -77,10 +79,55 @@ function randomValues(r) {
 
 // Pieces that random links are made of: the format's own, and what a hostile one may hold.
 const Pieces = [
-    "v=1", "v=2", "v=", "&", "&", "&", "=", "=", ",", ",", ".", "-", "+", "e", "E", "0", "1", "9",
-    "f", "x", "seed", "at", "frame", "clock", "paused", "test", "box", "size", "edit", "NaN",
-    "Infinity", "-0", "1e999", "3.5e38", "0x10", "%3C", "%", "<script>", '"', "'", " ", "\n",
-    "\u202e", "\u00e9", "\ud83d\ude00", "\ud800", "\0", "9".repeat(40), "&test".repeat(70),
+    "v=1",
+    "v=2",
+    "v=",
+    "&",
+    "&",
+    "&",
+    "=",
+    "=",
+    ",",
+    ",",
+    ".",
+    "-",
+    "+",
+    "e",
+    "E",
+    "0",
+    "1",
+    "9",
+    "f",
+    "x",
+    "seed",
+    "at",
+    "frame",
+    "clock",
+    "paused",
+    "test",
+    "box",
+    "size",
+    "edit",
+    "NaN",
+    "Infinity",
+    "-0",
+    "1e999",
+    "3.5e38",
+    "0x10",
+    "%3C",
+    "%",
+    "<script>",
+    '"',
+    "'",
+    " ",
+    "\n",
+    "\u202e",
+    "\u00e9",
+    "\ud83d\ude00",
+    "\ud800",
+    "\0",
+    "9".repeat(40),
+    "&test".repeat(70),
 ];
 
 function randomText(r) {
@@ -118,7 +165,11 @@ function expectSound(text) {
     const read = F.read(text, Sections);
     if (read.reason !== undefined) {
         assert.equal(read.values, undefined);
-        assert.match(read.reason, /^[ -~\u2026\u2212]{1,300}$/, `the reason for ${JSON.stringify(text)}`);
+        assert.match(
+            read.reason,
+            /^[ -~\u2026\u2212]{1,300}$/,
+            `the reason for ${JSON.stringify(text)}`,
+        );
         return;
     }
     const written = F.write(read.values, Sections);

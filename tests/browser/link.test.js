@@ -23,6 +23,8 @@ const stillSite = process.env.CLASH_STILL_SITE ?? join(root, "build/browser-stil
 const failures = join(root, "build/browser/test-shots");
 // Orbclash's balls show some five seconds after the start, and its plot looks back five more.
 const Timeout = 30000;
+// Orbclash's 600 frames, on a machine busy with other work.
+const FramesTimeout = 120000;
 
 let server;
 let stillServer;
@@ -96,7 +98,7 @@ async function makeState(page, program, { paused, still = false }) {
         await page.waitForFunction(
             (least) => Number(new URLSearchParams(location.hash.slice(1)).get("frame")) >= least,
             Math.max(from + 330, 600),
-            { timeout: Timeout, polling: 250 },
+            { timeout: FramesTimeout, polling: 250 },
         );
     }
     if (program.name === "crateclash") {
@@ -116,7 +118,10 @@ async function expectSamePixels(a, b, name) {
     if (differ > 0) {
         await mkdir(failures, { recursive: true });
         await writeFile(join(failures, `${name}-linked.png`), writePng(b));
-        await writeFile(join(failures, `${name}-link-difference.png`), writePng(differenceImage(a, b)));
+        await writeFile(
+            join(failures, `${name}-link-difference.png`),
+            writePng(differenceImage(a, b)),
+        );
     }
     assert.equal(differ, 0, `${differ} pixels differ; see ${join(failures, name)}-link-*.png`);
 }
@@ -179,9 +184,13 @@ describe("a running program's link runs on from its state", { concurrency: true 
             await sleep(1500);
             const ran = linkOf(second);
             const [was, is] = [sectionsOf(link), sectionsOf(ran)];
-            for (const name of ["seed", "at", "test", "box"]) assert.equal(is.get(name), was.get(name));
+            for (const name of ["seed", "at", "test", "box"])
+                assert.equal(is.get(name), was.get(name));
             assert.equal(is.has("paused"), false);
-            assert.ok(frameOf(ran) >= frameOf(link), `frame ${frameOf(ran)} after ${frameOf(link)}`);
+            assert.ok(
+                frameOf(ran) >= frameOf(link),
+                `frame ${frameOf(ran)} after ${frameOf(link)}`,
+            );
             assert.ok(Number(is.get("clock") ?? 0) >= Number(was.get("clock") ?? 0));
             // Nothing moves in Gridclash and Ringclash while the cursor stands.
             if (!was.has("clock") && !was.has("frame")) {
@@ -196,81 +205,207 @@ describe("a running program's link runs on from its state", { concurrency: true 
 // A bad link: where it is opened, the link after "#", and what the page's line says of it.
 const Line = /^This link could not be used: (.+)\. Here is a new scene instead\.$/;
 const BadLinks = [
-    ["an unknown version", "tiltclash", "v=2&seed=1a", /^it is of version "2", and this page reads version 1$/],
+    [
+        "an unknown version",
+        "tiltclash",
+        "v=2&seed=1a",
+        /^it is of version "2", and this page reads version 1$/,
+    ],
     ["no version", "tiltclash", "seed=1a&test", /^it does not begin with its version, v=1$/],
     ["a version cut short", "tiltclash", "v=", /^it is of version "", and/],
     ["not a link at all", "tiltclash", "javascript:alert(1)", /does not begin with its version/],
-    ["markup in a value", "tiltclash", "v=1&seed=<img src=x onerror=window.spoilt=1>", /^its seed "%3Cimg%20src=x%20onerror\u2026" holds "%", which no value in a link holds$/],
-    ["a script for a name", "gridclash", "v=1&<script>window.spoilt=1</script>", /^its part "%3Cscript%3Ewindow\.spoil\u2026" does not begin with a name/],
-    ["a character that turns text around", "ringclash", "v=1&seed=\u202eabc", /^its seed "%E2%80%AEabc" holds "%"/],
-    ["NaN", "tiltclash", "v=1&seed=1a&clock=NaN", /^its clock "NaN" is not a whole number from \u22122,147,483,648 to 2,147,483,647$/],
-    ["an infinity", "gridclash", "v=1&at=Infinity,0", /^its cursor "Infinity,0" is not two values, each a whole number from \u221210,000 to 10,000, with commas between them$/],
-    ["a number of a thousand digits", "tiltclash", `v=1&clock=${"9".repeat(1000)}`, /^its clock "9{24}\u2026" is not a whole number/],
-    ["a clock past the counter's 32 bits", "crateclash", "v=1&clock=2147483648", /^its clock "2147483648" is not/],
-    ["a negative frame count", "orbclash", "v=1&frame=-5", /^its frame count "-5" is not a whole number from 1 to 10,000,000$/],
-    ["a huge frame count", "orbclash", "v=1&frame=99999999999", /^its frame count "99999999999" is not/],
-    ["a frame count that is not whole", "orbclash", "v=1&frame=1.5", /^its frame count "1\.5" is not/],
-    ["a cursor far off the picture", "ringclash", "v=1&at=320,99999", /^its cursor "320,99999" is not two values/],
-    ["a cursor cut short", "gridclash", "v=1&seed=1a&at=320,", /^its cursor "320," is not two values/],
+    [
+        "markup in a value",
+        "tiltclash",
+        "v=1&seed=<img src=x onerror=window.spoilt=1>",
+        /^its seed "<img src=x onerror=windo\u2026" holds "<", which no value in a link holds$/,
+    ],
+    [
+        "a script for a name",
+        "gridclash",
+        "v=1&<script>window.spoilt=1</script>",
+        /^its part "<script>window\.spoilt=1<\u2026" does not begin with a name/,
+    ],
+    [
+        "a character that turns text around",
+        "ringclash",
+        "v=1&seed=\u202eabc",
+        /^its seed "\?abc" holds the character U\+202E, which/,
+    ],
+    ["a broken escape", "ringclash", "v=1&seed=%E0%A4%A", /^its seed "%E0%A4%A" holds "%", which/],
+    ["a space", "gridclash", "v=1&seed=1a%20&test", /^its seed "1a " holds " ", which/],
+    [
+        "NaN",
+        "tiltclash",
+        "v=1&seed=1a&clock=NaN",
+        /^its clock "NaN" is not a whole number from \u22122,147,483,648 to 2,147,483,647$/,
+    ],
+    [
+        "an infinity",
+        "gridclash",
+        "v=1&at=Infinity,0",
+        /^its cursor "Infinity,0" is not two values, each a whole number from \u221210,000 to 10,000, with commas between them$/,
+    ],
+    [
+        "a number of a thousand digits",
+        "tiltclash",
+        `v=1&clock=${"9".repeat(1000)}`,
+        /^its clock "9{24}\u2026" is not a whole number/,
+    ],
+    [
+        "a clock past the counter's 32 bits",
+        "crateclash",
+        "v=1&clock=2147483648",
+        /^its clock "2147483648" is not/,
+    ],
+    [
+        "a negative frame count",
+        "orbclash",
+        "v=1&frame=-5",
+        /^its frame count "-5" is not a whole number from 1 to 10,000,000$/,
+    ],
+    [
+        "a huge frame count",
+        "orbclash",
+        "v=1&frame=99999999999",
+        /^its frame count "99999999999" is not/,
+    ],
+    [
+        "a frame count that is not whole",
+        "orbclash",
+        "v=1&frame=1.5",
+        /^its frame count "1\.5" is not/,
+    ],
+    [
+        "a cursor far off the picture",
+        "ringclash",
+        "v=1&at=320,99999",
+        /^its cursor "320,99999" is not two values/,
+    ],
+    [
+        "a cursor cut short",
+        "gridclash",
+        "v=1&seed=1a&at=320,",
+        /^its cursor "320," is not two values/,
+    ],
     ["a cursor of one number", "gridclash", "v=1&at=320", /^its cursor "320" is not two values/],
-    ["a seed cut short", "tiltclash", "v=1&seed=", /^its seed "" is not a number of 1 to 16 hexadecimal digits$/],
+    [
+        "a seed cut short",
+        "tiltclash",
+        "v=1&seed=",
+        /^its seed "" is not a number of 1 to 16 hexadecimal digits$/,
+    ],
     ["a seed without a value", "tiltclash", "v=1&seed", /^its seed has no value$/],
-    ["a seed of 17 digits", "tiltclash", "v=1&seed=12345678901234567", /^its seed "12345678901234567" is not a number of 1 to 16/],
+    [
+        "a seed of 17 digits",
+        "tiltclash",
+        "v=1&seed=12345678901234567",
+        /^its seed "12345678901234567" is not a number of 1 to 16/,
+    ],
     ["a seed that is not hexadecimal", "tiltclash", "v=1&seed=xyz", /^its seed "xyz" is not/],
-    ["a box the scene does not have", "crateclash", "v=1&box=30", /^its picked box "30" is not a whole number from 0 to 29$/],
+    [
+        "a box the scene does not have",
+        "crateclash",
+        "v=1&box=30",
+        /^its picked box "30" is not a whole number from 0 to 29$/,
+    ],
     ["a negative box", "crateclash", "v=1&box=-1", /^its picked box "-1" is not/],
-    ["a box on a page without boxes", "gridclash", "v=1&box=3", /^this page has no use for its "box"$/],
-    ["a cursor on a page without one", "crateclash", "v=1&at=3,4", /^this page has no use for its "at"$/],
-    ["a frame count on a page where frames change nothing", "tiltclash", "v=1&frame=100", /^this page has no use for its "frame"$/],
-    ["a switch with a value", "tiltclash", "v=1&paused=yes", /^its "paused" is a switch, which takes no value, yet it has "yes"$/],
+    [
+        "a box on a page without boxes",
+        "gridclash",
+        "v=1&box=3",
+        /^this page has no use for its "box"$/,
+    ],
+    [
+        "a cursor on a page without one",
+        "crateclash",
+        "v=1&at=3,4",
+        /^this page has no use for its "at"$/,
+    ],
+    [
+        "a frame count on a page where frames change nothing",
+        "tiltclash",
+        "v=1&frame=100",
+        /^this page has no use for its "frame"$/,
+    ],
+    [
+        "a switch with a value",
+        "tiltclash",
+        "v=1&paused=yes",
+        /^its "paused" is a switch, which takes no value, yet it has "yes"$/,
+    ],
     ["a section given twice", "tiltclash", "v=1&test&test", /^it gives its "test" twice$/],
-    ["an empty part", "tiltclash", "v=1&test&&paused", /^it has an empty part, two "&" in a row or one at its end$/],
+    [
+        "an empty part",
+        "tiltclash",
+        "v=1&test&&paused",
+        /^it has an empty part, two "&" in a row or one at its end$/,
+    ],
     ["a name cut short", "tiltclash", "v=1&see=1", /^this page has no use for its "see"$/],
-    ["a section from a later page", "tiltclash", "v=1&edit=0,1,2", /^this page has no use for its "edit"$/],
-    ["ten thousand edits", "tiltclash", `v=1${"&edit=3,10.5,20.25".repeat(10000)}`, /^it is 180,003 characters long, more than the 8,192 a link may have$/],
-    ["a hundred parts", "tiltclash", `v=1${"&test".repeat(100)}`, /^it has 100 parts, more than the 64 a link may have$/],
+    [
+        "a section from a later page",
+        "tiltclash",
+        "v=1&edit=0,1,2",
+        /^this page has no use for its "edit"$/,
+    ],
+    [
+        "ten thousand edits",
+        "tiltclash",
+        `v=1${"&edit=3,10.5,20.25".repeat(10000)}`,
+        /^it is 180,003 characters long, more than the 8,192 a link may have$/,
+    ],
+    [
+        "a hundred parts",
+        "tiltclash",
+        `v=1${"&test".repeat(100)}`,
+        /^it has 100 parts, more than the 64 a link may have$/,
+    ],
 ];
 
-describe("a bad link opens the usual scene and says what in it could not be used", { concurrency: 4 }, () => {
-    for (const [what, name, link, reason] of BadLinks) {
-        it(`${what}: ${link.length > 60 ? `${link.slice(0, 60)}\u2026` : link}`, async (t) => {
-            const program = Programs.find((p) => p.name === name);
-            const page = await openPage(browser);
-            t.after(() => page.close());
-            const dialogs = [];
-            page.on("dialog", (dialog) => {
-                dialogs.push(dialog.message());
-                dialog.dismiss();
+describe(
+    "a bad link opens the usual scene and says what in it could not be used",
+    { concurrency: 4 },
+    () => {
+        for (const [what, name, link, reason] of BadLinks) {
+            it(`${what}: ${link.length > 60 ? `${link.slice(0, 60)}\u2026` : link}`, async (t) => {
+                const program = Programs.find((p) => p.name === name);
+                const page = await openPage(browser);
+                t.after(() => page.close());
+                const dialogs = [];
+                page.on("dialog", (dialog) => {
+                    dialogs.push(dialog.message());
+                    dialog.dismiss();
+                });
+                await page.goto(`${server.url}${program.page}#${link}`);
+                await inState(page, "running");
+                const said = await page.locator("#link-line").textContent();
+                const [, why] = Line.exec(said) ?? [];
+                assert.match(why ?? said, reason);
+                assert.equal(await page.evaluate(() => document.body.dataset.link), "refused");
+                // The usual scene, and a link of its own in the address.
+                const colours = sceneColours(program);
+                await shootUntil(page, (shot) => sceneShows(program, census(shot, colours)), {
+                    what: "the scene",
+                    timeout: Timeout,
+                });
+                const own = await settledLink(page, (_, s) => s.get("v") === "1" && s.has("seed"), {
+                    steady: false,
+                });
+                assert.ok(!own.includes("%"), own);
+                assert.deepEqual(
+                    await page.evaluate(() => ({
+                        spoilt: window.spoilt,
+                        markup: document.querySelectorAll("img, script:not([src]), iframe").length,
+                        lines: document.getElementById("link-line").children.length,
+                    })),
+                    { spoilt: undefined, markup: 0, lines: 0 },
+                );
+                assert.deepEqual(dialogs, []);
+                assert.deepEqual(page.errors, []);
             });
-            await page.goto(`${server.url}${program.page}#${link}`);
-            await inState(page, "running");
-            const said = await page.locator("#link-line").textContent();
-            const [, why] = Line.exec(said) ?? [];
-            assert.match(why ?? said, reason);
-            assert.equal(await page.evaluate(() => document.body.dataset.link), "refused");
-            // The usual scene, and a link of its own in the address.
-            const colours = sceneColours(program);
-            await shootUntil(page, (shot) => sceneShows(program, census(shot, colours)), {
-                what: "the scene",
-                timeout: Timeout,
-            });
-            const own = await settledLink(page, (_, s) => s.get("v") === "1" && s.has("seed"), {
-                steady: false,
-            });
-            assert.ok(!own.includes("%"), own);
-            assert.deepEqual(
-                await page.evaluate(() => ({
-                    spoilt: window.spoilt,
-                    markup: document.querySelectorAll("img, script:not([src]), iframe").length,
-                    lines: document.getElementById("link-line").children.length,
-                })),
-                { spoilt: undefined, markup: 0, lines: 0 },
-            );
-            assert.deepEqual(dialogs, []);
-            assert.deepEqual(page.errors, []);
-        });
-    }
-});
+        }
+    },
+);
 
 describe("Copy link", { concurrency: true }, () => {
     const tiltclash = Programs.find((program) => program.name === "tiltclash");
@@ -307,7 +442,9 @@ describe("Copy link", { concurrency: true }, () => {
             navigator.clipboard.writeText = () => Promise.reject(new Error("not allowed"));
         });
         await button(page, "Copy link").click();
-        await page.getByText("Link copied. It opens Tiltclash running on from this moment.").waitFor();
+        await page
+            .getByText("Link copied. It opens Tiltclash running on from this moment.")
+            .waitFor();
         assert.equal(await clipboard(page), page.url());
         assert.equal(await page.locator(".link-field").isVisible(), false);
     });
