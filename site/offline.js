@@ -35,7 +35,9 @@
             });
         };
         offerOnceInstalled(registration.waiting);
-        registration.addEventListener("updatefound", () => offerOnceInstalled(registration.installing));
+        registration.addEventListener("updatefound", () =>
+            offerOnceInstalled(registration.installing),
+        );
     }
 
     window.addEventListener("load", () => {

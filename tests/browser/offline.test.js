@@ -82,7 +82,9 @@ describe("the site offline", { concurrency: true }, () => {
 
         const rewrite = async (file, change) =>
             writeFile(join(copy, file), change(await readFile(join(copy, file), "utf8")));
-        await rewrite(tiltclash.page, (html) => html.replace("<h1>Tiltclash</h1>", "<h1>Tiltclash 2</h1>"));
+        await rewrite(tiltclash.page, (html) =>
+            html.replace("<h1>Tiltclash</h1>", "<h1>Tiltclash 2</h1>"),
+        );
         await rewrite("service-worker.js", (worker) =>
             worker.replace(/const Version = "([0-9a-f]+)"/, 'const Version = "$1 rebuilt"'),
         );
@@ -92,7 +94,10 @@ describe("the site offline", { concurrency: true }, () => {
         await page.getByText("A new version of this site is ready.").waitFor({ timeout: Timeout });
         assert.equal(await page.locator("h1").textContent(), "Tiltclash");
         await inState(page, "running");
-        await Promise.all([page.waitForEvent("load"), page.getByRole("button", { name: "Reload" }).click()]);
+        await Promise.all([
+            page.waitForEvent("load"),
+            page.getByRole("button", { name: "Reload" }).click(),
+        ]);
         await page.locator("h1", { hasText: "Tiltclash 2" }).waitFor({ timeout: Timeout });
         await inState(page, "running");
         // Only the new version's files are kept.

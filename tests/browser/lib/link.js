@@ -48,9 +48,12 @@ export function inState(page, state) {
 export async function frameCodeOf(page) {
     await page.getByText("Put this in a course page").click();
     const code = page.getByRole("textbox", { name: "The frame's code" });
-    await code.evaluate((area) => new Promise((done) => {
-        const filled = () => (area.value ? done() : requestAnimationFrame(filled));
-        filled();
-    }));
+    await code.evaluate(
+        (area) =>
+            new Promise((done) => {
+                const filled = () => (area.value ? done() : requestAnimationFrame(filled));
+                filled();
+            }),
+    );
     return code.inputValue();
 }
