@@ -1,5 +1,5 @@
 // The site taken to class: after one visit every page runs with the network gone, "?embed" in
-// the address too; a rebuilt site is not shown stale in silence, for the page says a new version
+// the address too; the web app manifest is linked and its icons are there; a rebuilt site is not shown stale in silence, for the page says a new version
 // is ready and its Reload shows it; and a page's embed form runs in a frame of another site's
 // page with only the program, its buttons and the explanation.
 import { after, before, describe, it } from "node:test";
@@ -8,6 +8,7 @@ import { cp, mkdtemp, readFile, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
+import { readPng } from "./lib/image.js";
 import { frameCodeOf, inState, settledLink } from "./lib/link.js";
 import { shootUntil } from "./lib/page.js";
 import { Programs } from "./lib/programs.js";
@@ -105,6 +106,25 @@ describe("the site offline", { concurrency: true }, () => {
         assert.equal(kept.length, 1, kept.join(", "));
         assert.match(kept[0], / [0-9a-f]{16} rebuilt$/);
         assert.deepEqual(page.errors, []);
+    });
+});
+
+describe("the web app manifest", () => {
+    it("is linked from every page, and names icons of the sizes it gives", async () => {
+        const answer = await fetch(`${server.url}manifest.webmanifest`);
+        assert.equal(answer.headers.get("content-type"), "application/manifest+json");
+        const manifest = await answer.json();
+        assert.equal(manifest.start_url, "index.html");
+        for (const icon of manifest.icons) {
+            const image = readPng(
+                Buffer.from(await (await fetch(server.url + icon.src)).arrayBuffer()),
+            );
+            assert.equal(`${image.width}x${image.height}`, icon.sizes, icon.src);
+        }
+        for (const page of ["", ...Programs.map((program) => program.page)]) {
+            const html = await (await fetch(server.url + page)).text();
+            assert.match(html, /<link rel="manifest" href="manifest\.webmanifest">/, page);
+        }
     });
 });
 
