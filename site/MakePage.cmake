@@ -63,6 +63,33 @@ function(definition_of text name file out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# A listing's text as lines, each in a span that knows its indentation, so that the style sheet
+# can wrap a long line on a narrow screen with its rest indented beneath it. Lines are found
+# without CMake's lists, which code's semicolons would split.
+function(lines_of text out)
+    set(shown "")
+    while(TRUE)
+        string(FIND "${text}" "\n" end)
+        if(end LESS 0)
+            set(line "${text}")
+        else()
+            string(SUBSTRING "${text}" 0 ${end} line)
+        endif()
+        string(REGEX REPLACE "^ +" "" unindented "${line}")
+        string(LENGTH "${line}" length)
+        string(LENGTH "${unindented}" indent)
+        math(EXPR indent "${length} - ${indent}")
+        string(APPEND shown "<span class=\"line\" style=\"--indent: ${indent}ch\">${line}</span>")
+        if(end LESS 0)
+            break()
+        endif()
+        string(APPEND shown "\n")
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+    endwhile()
+    set(${out} "${shown}" PARENT_SCOPE)
+endfunction()
+
 include(${SETTINGS})
 
 # The listing: for each file a heading and its functions, in the order CODE names them.
@@ -75,6 +102,7 @@ macro(close_file)
         if(shown STREQUAL "")
             message(FATAL_ERROR "the ${TITLE} page names ${file} but no function of it")
         endif()
+        lines_of("${shown}" shown)
         string(APPEND listing "<h3>From <code>${file}</code></h3>\n"
                               "<pre tabindex=\"0\"><code>${shown}</code></pre>\n")
     endif()
