@@ -63,9 +63,10 @@ function(definition_of text name file out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
-# A listing's text as lines, each in a span that knows its indentation, so that the style sheet
-# can wrap a long line on a narrow screen with its rest indented beneath it. Lines are found
-# without CMake's lists, which code's semicolons would split.
+# A listing's text as lines, each in a span that knows its indentation, its leading spaces in a
+# span of their own and the rest in another, so that the style sheet can wrap the rest of a long
+# line on a narrow screen, indented beneath it, and never between its indentation and its code.
+# Lines are found without CMake's lists, which code's semicolons would split.
 function(lines_of text out)
     set(shown "")
     while(TRUE)
@@ -75,11 +76,16 @@ function(lines_of text out)
         else()
             string(SUBSTRING "${text}" 0 ${end} line)
         endif()
-        string(REGEX REPLACE "^ +" "" unindented "${line}")
+        string(REGEX REPLACE "^ +" "" code "${line}")
         string(LENGTH "${line}" length)
-        string(LENGTH "${unindented}" indent)
+        string(LENGTH "${code}" indent)
         math(EXPR indent "${length} - ${indent}")
-        string(APPEND shown "<span class=\"line\" style=\"--indent: ${indent}ch\">${line}</span>")
+        string(APPEND shown "<span class=\"line\" style=\"--indent: ${indent}ch\">")
+        if(indent GREATER 0)
+            string(SUBSTRING "${line}" 0 ${indent} spaces)
+            string(APPEND shown "<span class=\"indent\">${spaces}</span>")
+        endif()
+        string(APPEND shown "<span class=\"text\">${code}</span></span>")
         if(end LESS 0)
             break()
         endif()

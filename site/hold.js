@@ -7,41 +7,46 @@
 "use strict";
 
 (function () {
-    const canvas = document.getElementById("canvas");
-    const pause = document.getElementById("pause");
-    const step = document.getElementById("step");
-    const Far = 10; // pixels an arrow moves the shape with Shift
+  const canvas = document.getElementById("canvas");
+  const pause = document.getElementById("pause");
+  const step = document.getElementById("step");
+  const Far = 10; // pixels an arrow moves the shape with Shift
 
-    const arrows = {
-        ArrowLeft: [-1, 0],
-        ArrowRight: [1, 0],
-        ArrowUp: [0, -1],
-        ArrowDown: [0, 1],
-    };
+  const arrows = {
+    ArrowLeft: [-1, 0],
+    ArrowRight: [1, 0],
+    ArrowUp: [0, -1],
+    ArrowDown: [0, 1],
+  };
 
-    // While paused, one frame; while running, the pause, then one frame.
-    function oneFrame() {
-        if (document.body.dataset.state === "running") pause.click();
-        step.click();
+  // While paused, one frame; while running, the pause, then one frame.
+  function oneFrame() {
+    if (document.body.dataset.state === "running") pause.click();
+    step.click();
+  }
+
+  canvas.addEventListener("keydown", (event) => {
+    const state = document.body.dataset.state;
+    // Shortcuts with Ctrl, Alt or Meta stay the browser's.
+    if (
+      (state !== "running" && state !== "paused") ||
+      event.ctrlKey ||
+      event.altKey ||
+      event.metaKey
+    ) {
+      return;
     }
-
-    canvas.addEventListener("keydown", (event) => {
-        const state = document.body.dataset.state;
-        // Shortcuts with Ctrl, Alt or Meta stay the browser's.
-        if ((state !== "running" && state !== "paused") || event.ctrlKey || event.altKey || event.metaKey) {
-            return;
-        }
-        if (event.code === "Space") {
-            if (!event.repeat) pause.click();
-        } else if (event.key === ".") {
-            oneFrame();
-        } else if (event.key in arrows) {
-            const reach = event.shiftKey ? Far : 1;
-            const [dx, dy] = arrows[event.key];
-            Module._NudgeCursor(dx * reach, dy * reach);
-        } else {
-            return;
-        }
-        event.preventDefault();
-    });
+    if (event.code === "Space") {
+      if (!event.repeat) pause.click();
+    } else if (event.key === ".") {
+      oneFrame();
+    } else if (event.key in arrows) {
+      const reach = event.shiftKey ? Far : 1;
+      const [dx, dy] = arrows[event.key];
+      Module._NudgeCursor(dx * reach, dy * reach);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
 })();
