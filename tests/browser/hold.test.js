@@ -164,7 +164,10 @@ describe("the picture's keys", { concurrency: true }, () => {
             assert.equal(await page.evaluate(() => document.body.dataset.state), "running");
             assert.ok((await framesRun(page)) > going, "the frames stopped");
 
+            // Escape ends the program, also while it is paused.
             await canvas.focus();
+            await page.keyboard.press("Space");
+            await inState(page, "paused");
             await page.keyboard.press("Escape");
             await inState(page, "over");
             assert.equal(await page.evaluate(() => document.body.dataset.exitCode), "0");
