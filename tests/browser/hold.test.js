@@ -7,9 +7,9 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import axe from "axe-core";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { serveFolder } from "./lib/site.js";
+import { expectNoViolation } from "./lib/axe.js";
 import { Planar, Programs } from "./lib/programs.js";
 import { emptySpots, expectCursorAt, restingScene, threeEmptySpots } from "./lib/scene.js";
 import { canvasOf, cssPlace, offCanvas, pointAt, shootCanvas, shootUntil } from "./lib/page.js";
@@ -314,18 +314,6 @@ describe("the code listing on a phone", { concurrency: true }, () => {
         });
     }
 });
-
-// Fails with every rule axe finds broken on the page as it stands.
-async function expectNoViolation(page, state) {
-    await page.addScriptTag({ content: axe.source });
-    const violations = await page.evaluate(async () =>
-        (await window.axe.run()).violations.map(
-            (v) =>
-                `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-        ),
-    );
-    assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
-}
 
 describe(
     "no accessibility violation with the keys' words and the wrapped listing",
