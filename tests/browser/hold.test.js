@@ -115,6 +115,13 @@ describe("a click holds the shape", { concurrency: true }, () => {
             expectCursorAt(held, first, program);
             assert.ok(held.isBlackAt(second.x, second.y), "the shape followed the mouse");
 
+            // It keeps its place on the canvas while the page scrolls under the mouse.
+            await page.evaluate(() => window.scrollBy(0, 40));
+            assert.equal(await page.evaluate(() => window.scrollY), 40, "the page did not scroll");
+            await sleep(Settle);
+            expectCursorAt(await shootCanvas(page), first, program);
+            await page.evaluate(() => window.scrollTo(0, 0));
+
             // The next click on the canvas places it and lets it follow the mouse again.
             await click(second);
             await shapeAt(page, second, program, first);
