@@ -2,8 +2,8 @@
 // presses Pause or Resume, "." runs one frame (pausing first), and the arrow keys move the
 // cursor shape by a pixel of the program's, ten with Shift, and hold it there. They become what
 // the program reads already, the pause and the cursor's place; every key still reaches the
-// program as before, which ends on Escape alone, also while paused. A click on the canvas holds the shape too (the
-// browser layer's pointer rules, host/browser/Pointers.h).
+// program as before, and Escape alone ends it, also while paused. A click on the canvas holds
+// the shape too (the browser layer's pointer rules, host/browser/Pointers.h).
 "use strict";
 
 (function () {
