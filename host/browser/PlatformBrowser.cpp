@@ -398,10 +398,14 @@ EMSCRIPTEN_KEEPALIVE void StepFrame() {
     }
 }
 
-// What the page's link sets before the first frame. The cursor stands at (x, y) until a pointer
-// moves over the page.
+// What the page's link sets before the first frame. The cursor is held at (x, y), as a click
+// holds it, so that a pointer passing over the page leaves the link's picture be until a click
+// on the canvas lets the shape follow it again.
 EMSCRIPTEN_KEEPALIVE void PlaceCursor(int32_t x, int32_t y) {
     Host::MousePos = {x, y};
+    State.HeldPixel = Host::MousePos;
+    State.Pointer.Seen = true;
+    State.Pointer.Held = true;
 }
 
 // The clock reads ms in the next frame shown, and counts on from there.

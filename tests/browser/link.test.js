@@ -11,7 +11,15 @@ import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { countDifferentPixels, differenceImage, writePng } from "./lib/image.js";
-import { frameCodeOf, inState, linkOf, linkOpened, sectionsOf, settledLink } from "./lib/link.js";
+import {
+    frameCodeOf,
+    inState,
+    LinkTickMs,
+    linkOf,
+    linkOpened,
+    sectionsOf,
+    settledLink,
+} from "./lib/link.js";
 import { pointAt, shootCanvas, shootUntil } from "./lib/page.js";
 import { Programs } from "./lib/programs.js";
 import { census, sceneColours, sceneShows } from "./lib/scene.js";
@@ -200,6 +208,24 @@ describe("a running program's link runs on from its state", { concurrency: true 
             assert.deepEqual([...first.errors, ...second.errors], []);
         });
     }
+});
+
+describe("a link's cursor", () => {
+    it("is held where the link put it until a click on the canvas lets it follow", async (t) => {
+        const gridclash = Programs.find((program) => program.name === "gridclash");
+        const page = await open(t, `${server.url}${gridclash.page}#v=1&seed=1a&at=100,100`);
+        await linkOpened(page);
+        await pointAt(page, 400, 300);
+        await sleep(2 * LinkTickMs);
+        assert.equal(sectionsOf(await settledLink(page)).get("at"), "100,100");
+        await page.mouse.down();
+        await page.mouse.up();
+        await pointAt(page, 420, 310);
+        await settledLink(page, (_, sections) => sections.get("at") === "420,310", {
+            steady: false,
+        });
+        assert.deepEqual(page.errors, []);
+    });
 });
 
 // A bad link: where it is opened, the link after "#", and what the page's line says of it.
