@@ -1,9 +1,9 @@
 // The page's link: the address after "#" holds all that reopens the same picture (the format is
 // link-format.js), kept current as the program runs, and a page opened from it starts there. The
 // program's own part, which it reads at start-up and through the cursor and the clock, reaches
-// it through the browser layer's exports: the seed before the first frame, the cursor where a
-// pointer would have left it, the clock as the link's frame read it, and the link's frames run
-// unseen before the first one is shown. Other parts of the page add sections of their own
+// it through the browser layer's exports: the seed before the first frame, the cursor held where
+// the link puts it (as a click holds it), the clock as the link's frame read it, and the link's
+// frames run unseen before the first one is shown. Other parts of the page add sections of their own
 // (ClashLink.section), as Crateclash's picked box does. "Copy link" copies the address; with
 // "?embed" the page leaves out all but the program, its buttons and the explanation, for a
 // frame in a course page, and the form "Put this in a course page" gives such a frame's code.
