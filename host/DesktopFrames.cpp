@@ -1,5 +1,5 @@
 // What the desktop layers share: one frame after another on the program's thread, and the seed
-// the clock gives.
+// start-up reads from the clock, as it is.
 #include "host/Platform.h"
 
 namespace Host {
