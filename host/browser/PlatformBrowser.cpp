@@ -22,11 +22,12 @@
 #include <string_view>
 #include <utility>
 
-// The canvas's box in the viewport, read again only once something may have moved it: the window
-// resized, anything scrolled, the canvas or the page laid out to another size. Read every frame,
-// it would make the browser lay the page out at once after each change of the page's words.
-EM_JS(void, ReadCanvasBox, (double* box), {
-    if (!Module.canvasBox) {
+// The canvas's box in the viewport, read again only once something may have moved it (the window
+// resized, anything scrolled, the canvas or the page laid out to another size) or when asked
+// afresh, as an event is, which may come before the browser has said so. Read every frame, it
+// would make the browser lay the page out at once after each change of the page's words.
+EM_JS(void, ReadCanvasBox, (double* box, int afresh), {
+    if (afresh || !Module.canvasBox) {
         if (!Module.forgetCanvasBox) {
             Module.forgetCanvasBox = function() {
                 Module.canvasBox = null;
@@ -291,10 +292,11 @@ bool PumpMessage() {
 namespace {
 
 // The pointer from the canvas's corner, which stands for the window's outer corner, in the
-// drawing buffer's pixels at whatever size the page shows the canvas.
-Point PointerPixel() {
+// drawing buffer's pixels at whatever size the page shows the canvas; the canvas's box read
+// afresh, or as last read while nothing has moved it.
+Point PointerPixel(bool afresh) {
     Web::CanvasBox box = {};
-    ReadCanvasBox(&box.Left);
+    ReadCanvasBox(&box.Left, afresh ? 1 : 0);
     return Web::CanvasPixel(State.Pointer.X, State.Pointer.Y, box, State.Width, State.Height);
 }
 
@@ -306,7 +308,7 @@ void UpdateMousePos() {
     if (Web::StaysPut(State.Pointer)) {
         MousePos = State.HeldPixel;
     } else if (State.Pointer.Seen) {
-        MousePos = PointerPixel();
+        MousePos = PointerPixel(false);
     }
 }
 
@@ -368,7 +370,7 @@ EMSCRIPTEN_KEEPALIVE int OnPointerEvent(int phase, int32_t id, int device, doubl
     const bool wasPut = Web::StaysPut(State.Pointer);
     State.Pointer = verdict.Next;
     if (!wasPut && Web::StaysPut(State.Pointer)) {
-        State.HeldPixel = Host::PointerPixel(); // held where it is now
+        State.HeldPixel = Host::PointerPixel(true); // held where it is now
     }
     return verdict.Capture ? 1 : 0;
 }
@@ -380,7 +382,7 @@ EMSCRIPTEN_KEEPALIVE void NudgeCursor(int32_t dx, int32_t dy) {
         return;
     }
     const Host::Point from = Web::StaysPut(State.Pointer) ? State.HeldPixel
-                             : State.Pointer.Seen         ? Host::PointerPixel()
+                             : State.Pointer.Seen         ? Host::PointerPixel(true)
                                                           : Host::MousePos;
     State.HeldPixel = Web::Nudged(from, dx, dy, State.Width, State.Height);
     State.Pointer.Seen = true;
