@@ -8,6 +8,7 @@
 #include "host/browser/Checks.h"
 #include "host/browser/DomKeys.h"
 #include "host/browser/FixedFunction.h"
+#include "host/browser/FrameHooks.h"
 #include "host/browser/Pointers.h"
 
 #include <GLES2/gl2.h>
@@ -25,12 +26,8 @@ EM_JS(void, ReadCanvasBox, (double* box), {
     HEAPF64.set([ shown.left, shown.top, shown.width, shown.height ], box >> 3);
 });
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
-// The page may watch the frames: Module.beforeFrame and Module.afterFrame, where it sets them,
-// run just before and just after each frame that runs, and not after one that ends the program.
-EM_JS(void, TellPageBeforeFrame, (), {
-    if (Module.beforeFrame)
-        Module.beforeFrame();
-});
+// The page may watch the frames: Module.afterFrame, where it sets it, runs just after each frame
+// that runs, and not after one that ends the program.
 EM_JS(void, TellPageAfterFrame, (), {
     if (Module.afterFrame)
         Module.afterFrame();
@@ -86,6 +83,7 @@ struct Page {
     Web::PointerState Pointer = Web::NoPointer;
     bool (*Frame)() = nullptr;
     int (*End)() = nullptr;
+    Web::FrameHooks Hooks = {};
     // While paused the animation frames go on but run no frame, except one for each Step.
     bool Paused = false;
     int32_t Steps = 0;
@@ -132,10 +130,15 @@ void OnAnimationFrame() {
         }
         --State.Steps;
     }
-    TellPageBeforeFrame();
+    if (State.Hooks.Before != nullptr) {
+        State.Hooks.Before();
+    }
     if (!State.Frame()) {
         Exit(State.End());
         return;
+    }
+    if (State.Hooks.After != nullptr) {
+        State.Hooks.After();
     }
     TellPageAfterFrame();
 }
@@ -214,6 +217,10 @@ int RunFrames(bool (*frame)(), int (*end)()) {
     State.End = end;
     emscripten_set_main_loop(OnAnimationFrame, 0, EM_TRUE);
     return 0; // never reached: the browser runs the frames, and OnAnimationFrame ends the program
+}
+
+void Web::HookFrames(Web::FrameHooks hooks) {
+    State.Hooks = hooks;
 }
 
 // The page's monotonic clock (performance.now, from the page's start) in microseconds. It keeps
