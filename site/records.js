@@ -54,7 +54,7 @@
         if (!scalar) throw new Error(`${path}: the page reads no field of type "${field.type}"`);
         if (scalar.size !== field.size) {
             throw new Error(
-                `${path}: a ${field.type} of ${field.size} bytes, where the page reads ${scalar.size}`,
+                `${path}: ${field.type} of ${field.size} bytes, where the page reads ${scalar.size}`,
             );
         }
         return scalar.read;
