@@ -94,9 +94,9 @@ template <typename R> std::string Misread(const R& record) {
 }
 
 // A record of every kind that a description knows, described once and laid out in two orders:
-// Swapped trades the places of fields of one size (an int32_t and a float, a flag and an
-// enumeration, two doubles, two bools, two records; in the nested record too), and puts the
-// count after the array it counts.
+// Swapped reverses its fields, so that fields of one size trade places (an int32_t and a float, a
+// flag and an enumeration, two doubles, two bools; in the nested record an int32_t and a flag, a
+// record and an array of flags) and the count comes after the array it counts.
 enum class Weather : int32_t { Calm = 0, Stormy = 7 };
 
 struct Point {
@@ -109,10 +109,12 @@ template <> struct Item<false> {
     int32_t Index;
     int32_t Hit;
     Point At;
+    int32_t Marks[2];
 };
 template <> struct Item<true> {
     int32_t Hit;
     int32_t Index;
+    int32_t Marks[2];
     Point At;
 };
 
@@ -170,6 +172,7 @@ template <bool Swapped> struct Described<Item<Swapped>> {
         Field("Index", &R::Index, offsetof(R, Index)),
         Flag("Hit", &R::Hit, offsetof(R, Hit)),
         Field("At", &R::At, offsetof(R, At)),
+        Flag("Marks", &R::Marks, offsetof(R, Marks)),
     };
 };
 
@@ -214,6 +217,8 @@ template <bool Swapped> Probe<Swapped> Filled() {
         probe.Items[k].Index = 10 + k;
         probe.Items[k].Hit = k == 2 ? 5 : k;
         probe.Items[k].At = {static_cast<float>(k) / 3, -static_cast<float>(k)};
+        probe.Items[k].Marks[0] = 1;
+        probe.Items[k].Marks[1] = k % 2;
     }
     return probe;
 }
@@ -243,6 +248,8 @@ const RecordFault RecordFaults[] = {
      "Probe.Items: Count says -1, of room for 3"},
     {"a flag neither 0 nor 1", [](Probe<true>& p) { p.Items[1].Hit = 2; },
      "Probe.Items[1].Hit: holds 2, neither 0 nor 1"},
+    {"a flag of an array in an array", [](Probe<true>& p) { p.Items[1].Marks[1] = 3; },
+     "Probe.Items[1].Marks[1]: holds 3, neither 0 nor 1"},
     {"a bool's byte neither 0 nor 1",
      [](Probe<true>& p) {
          const unsigned char two = 2;
