@@ -1,7 +1,7 @@
 // What each program gives the layer over its page ("Show the test"): the record that it explains
 // each frame into, the record's description, and what it runs around the frames while the layer
-// is on. demos/LayerExports.cpp hands these to the page and to the browser's frame; each
-// program's <Program>Layer.cpp defines its own. Built into the browser's programs only.
+// is on. demos/Layer.cpp hands these to the page and to the browser's frame; each program's
+// <Program>Layer.cpp defines its own. Built into the browser's programs only.
 #pragma once
 
 #include "demos/Records.h"

@@ -1,5 +1,5 @@
 // What runs around each frame of the browser's program besides the frame itself: the C++ of the
-// layer over the page ("Show the test", demos/LayerExports.cpp), which explains a frame just
+// layer over the page ("Show the test", demos/Layer.cpp), which explains a frame just
 // after it and may keep what it needs just before, so that the page reads a finished record once
 // a frame. The desktop frames have no such hooks.
 #pragma once
