@@ -29,7 +29,7 @@ EM_JS(int, ReadAsThePageDoes,
       (const char* file, const char* description, const void* address, char* out, int room), {
           const records = require(UTF8ToString(file));
           const bits = new DataView(new ArrayBuffer(8));
-          const lines = [];
+          const lines = new Array();
           const flatten = function(value, path) {
               if (Array.isArray(value)) {
                   value.forEach(function(v, k) { flatten(v, path + "[" + k + "]"); });
