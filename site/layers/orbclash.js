@@ -128,5 +128,5 @@
         );
     }
 
-    L.explains({ seen, draw, words });
+    L.explains({ lookBack: Kept, seen, draw, words });
 })();
