@@ -9,16 +9,22 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const FacePlaneSides = L.struct([
+    const FacePlaneStep = L.struct([
+        ["Owner", "i32"],
+        ["Plane", "i32"],
         ["Normal", L.Vec3],
         ["D", "f32"],
+        ["FirstDistances", L.array("f32", 8)],
+        ["SecondDistances", L.array("f32", 8)],
         ["FirstSide", "i32"],
         ["SecondSide", "i32"],
-        ["Separates", "bool"],
+        ["Holds", "bool"],
+        ["Touching", "bool"],
+        ["Line", "i32"],
     ]);
     const OrientedBoxesExplanation = L.struct([
-        ["Planes", L.array(FacePlaneSides, 12)],
-        ["FirstSeparating", "i32"],
+        ["Count", "i32"],
+        ["Steps", L.array(FacePlaneStep, 12, "Count")],
         ["Collide", "bool"],
     ]);
     const OutlineEdge = L.struct([
@@ -34,7 +40,7 @@
     ]);
     const PlaneOutline = L.struct([
         ["Other", "i32"],
-        ["Plane", "i32"],
+        ["Step", "i32"],
         ["Corners", L.array(L.WindowPoint, 4)],
     ]);
     const MostOthers = 31;
@@ -51,10 +57,9 @@
         ["Outlines", L.array(PlaneOutline, MostPlaneOutlines, "OutlineCount")],
     ]);
 
-    // Plane k of the pair is face k of the picked box for k below 6, and face k - 6 of the
-    // other box after.
+    // A face plane of the pair: one of the picked box's (Owner 0) or of the other box's.
     function faceName(plane, picked, other) {
-        return plane < 6 ? `face ${plane} of ${picked}` : `face ${plane - 6} of ${other}`;
+        return `face ${plane.Plane} of ${plane.Owner === 0 ? picked : other}`;
     }
 
     function draw(ctx, r, v) {
@@ -137,9 +142,9 @@
         }
         const nearest = r.Outlines.map((outline) => {
             const other = r.Others[outline.Other];
-            const plane = other.Test.Planes[outline.Plane];
+            const plane = other.Test.Steps[outline.Step];
             return (
-                `from ${other.Index} by ${faceName(outline.Plane, r.Picked, other.Index)}, with ` +
+                `from ${other.Index} by ${faceName(plane, r.Picked, other.Index)}, with ` +
                 `${r.Picked} on ${L.side(plane.FirstSide)} and ${other.Index} on ${L.side(plane.SecondSide)}`
             );
         });

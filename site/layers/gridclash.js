@@ -17,12 +17,20 @@
         ["Max1", "f32"],
         ["Min2", "f32"],
         ["Max2", "f32"],
-        ["Overlap", "bool"],
+    ]);
+    const IntervalStep = L.struct([
+        ["Along", "i32"],
+        ["Test", "i32"],
+        ["Holds", "bool"],
+        ["Touching", "bool"],
+        ["Line", "i32"],
+        ["AxisLine", "i32"],
     ]);
     const AxisRectsExplanation = L.struct([
         ["X", AxisExtents],
         ["Y", AxisExtents],
-        ["YTested", "bool"],
+        ["Count", "i32"],
+        ["Steps", L.array(IntervalStep, 10, "Count")],
         ["Collide", "bool"],
     ]);
     const NearRect = L.struct([
@@ -40,6 +48,13 @@
         ["Near", L.array(NearRect, MostNear, "NearCount")],
     ]);
 
+    // What the test found on an axis, "X" or "Y": whether the extents overlap, which its last
+    // step there says, or undefined where it never tested them.
+    function overlapOn(test, axis) {
+        const steps = test.Steps.filter((step) => step.Along === (axis === "X" ? 0 : 1));
+        return steps.length > 0 ? steps[steps.length - 1].Holds : undefined;
+    }
+
     const Lane = 12; // CSS pixels a lane, its bar 7 of them
     const Bar = 7;
 
@@ -53,8 +68,9 @@
         fill(cursor[0], cursor[1], 0);
         near.forEach((rect, k) => {
             const e = rect.Test[axis];
-            ctx.globalAlpha = axis === "Y" && !rect.Test.YTested ? 0.4 : 1;
-            ctx.fillStyle = e.Overlap ? "#b8b8b8" : C.apart;
+            const overlap = overlapOn(rect.Test, axis);
+            ctx.globalAlpha = overlap === undefined ? 0.4 : 1;
+            ctx.fillStyle = overlap === false ? C.apart : "#b8b8b8";
             fill(e.Min2, e.Max2, k + 1);
             const from = Math.max(e.Min1, e.Min2);
             const to = Math.min(e.Max1, e.Max2);
@@ -161,8 +177,8 @@
         const more = r.Overlapping - overlapping.length;
         if (more > 0) overlapping.push(`${more} more`);
         // The test looks at y only when x overlaps: a pair apart on x is apart on x alone.
-        const onX = r.Near.filter((n) => !n.Test.X.Overlap).map((n) => n.Index);
-        const onY = r.Near.filter((n) => !n.Test.Collide && n.Test.X.Overlap).map((n) => n.Index);
+        const onX = r.Near.filter((n) => overlapOn(n.Test, "X") === false).map((n) => n.Index);
+        const onY = r.Near.filter((n) => overlapOn(n.Test, "Y") === false).map((n) => n.Index);
         const parts = [
             overlapping.length > 0
                 ? `The cursor square overlaps ${L.list(overlapping)}`

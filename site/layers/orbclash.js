@@ -7,9 +7,16 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const SpheresExplanation = L.struct([
+    const SpheresStep = L.struct([
         ["Distance", "f32"],
         ["RadiusSum", "f64"],
+        ["Holds", "bool"],
+        ["Touching", "bool"],
+        ["Line", "i32"],
+    ]);
+    const SpheresExplanation = L.struct([
+        ["Count", "i32"],
+        ["Steps", L.array(SpheresStep, 1, "Count")],
         ["Collide", "bool"],
     ]);
     const PushedPair = L.struct([
@@ -148,8 +155,8 @@
         const pairs = r.Pushed === 1 ? "1 pair" : `${r.Pushed} pairs`;
         return (
             `This frame pushed ${pairs} of balls apart, the first ${first.First} and ` +
-            `${first.Second}: their centres were ${L.figure(first.Test.Distance)} apart, less than ` +
-            `the sum of their radii, ${L.figure(first.Test.RadiusSum)}. ${recent}`
+            `${first.Second}: their centres were ${L.figure(first.Test.Steps[0].Distance)} apart, less than ` +
+            `the sum of their radii, ${L.figure(first.Test.Steps[0].RadiusSum)}. ${recent}`
         );
     }
 
