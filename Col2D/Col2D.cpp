@@ -12,6 +12,7 @@ using DMath::FloatSideTolerance;
 using DMath::IntervalsOverlap;
 using DMath::Vec2Add;
 using DMath::Vec2Make;
+using DMath::Whose;
 
 namespace {
 
@@ -88,7 +89,7 @@ Line EdgeOf(const OrientedRect& owner, int edge) {
 
 // One edge line tried, as Separates tells it to its listener.
 struct EdgeLineTry {
-    DMath::Whose Owner;
+    Whose Owner;
     int Edge;
     Line Through;
     Sides First;
@@ -99,9 +100,9 @@ struct EdgeLineTry {
 // exactly one of them has a corner above the line, and that one none below it. The listener
 // hears the line and both rectangles' sides, with the line of the test that asks (asked).
 template <typename Listener>
-bool Separates(const OrientedRect& first, const OrientedRect& second, DMath::Whose owner, int edge,
+bool Separates(const OrientedRect& first, const OrientedRect& second, Whose owner, int edge,
                Listener&& listener, int32_t asked = __builtin_LINE()) {
-    const Line line = EdgeOf(owner == DMath::Whose::First ? first : second, edge);
+    const Line line = EdgeOf(owner == Whose::First ? first : second, edge);
     const Sides a = SidesOf(line, first);
     const Sides b = SidesOf(line, second);
     const bool separates = a.Above != b.Above && !(a.Above ? a.Below : b.Below);
@@ -229,9 +230,10 @@ struct EdgeLineRecorder {
 } // namespace
 
 // Each test is written once, telling its listener of every predicate it evaluates; the public
-// function is that test with a listener that hears nothing.
+// function is that test with a listener that hears nothing, and the Explain function that test
+// with a listener that records its steps.
 
-// CirclesCollide, telling listener of its one comparison.
+// The test, telling listener of its one comparison: what it compares and what it finds.
 template <typename Listener>
 bool CirclesCollide(const Circle& c1, const Circle& c2, Listener&& listener) {
     const double distance = DMath::Vec2Distance(c1.Centre, c2.Centre);
@@ -250,7 +252,8 @@ CirclesExplanation ExplainCirclesCollide(const Circle& c1, const Circle& c2) {
     return explanation;
 }
 
-// AxisRectsCollide, telling listener of each interval test and then of each axis's answer.
+// The test, telling listener of each interval test as IntervalsOverlap makes it, and then of
+// each axis's answer.
 template <typename Listener>
 bool AxisRectsCollide(const AxisRect& a, const AxisRect& b, Listener&& listener) {
     return listener(Axis::X, IntervalsOverlap(a.Min.x, a.Max.x, b.Min.x, b.Max.x, listener)) &&
@@ -285,11 +288,10 @@ int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect) {
     return SideCode(SidesOf(LineThrough(A, B), rect));
 }
 
-// OrientedRectsCollide, telling listener of each edge line it tries.
+// The test, telling listener of each edge line it tries (Separates tells it).
 template <typename Listener>
 bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second,
                           Listener&& listener) {
-    using DMath::Whose;
     // The rectangles are apart when any one of the eight edge lines separates them, so the lines
     // may be tried in any order and the first that separates settles it. The edge of each that
     // faces the other goes first: for most pairs that lie apart it is the separating one.

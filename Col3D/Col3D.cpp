@@ -11,6 +11,7 @@ namespace Col3D {
 using DMath::FloatSideTolerance;
 using DMath::Vec3Add;
 using DMath::Vec3Scale;
+using DMath::Whose;
 
 namespace {
 
@@ -54,7 +55,7 @@ int32_t SideCode(const Sides& sides) {
 
 // One face plane tried, as Separates tells it to its listener.
 struct FacePlaneTry {
-    DMath::Whose Owner;
+    Whose Owner;
     int Index;
     Plane Face;
     Sides First;
@@ -65,9 +66,9 @@ struct FacePlaneTry {
 // exactly one of them has a corner in front, and that one none behind. The listener hears the
 // plane and both boxes' sides, with the line of the test that asks (asked).
 template <typename Listener>
-bool Separates(const OrientedBox& first, const OrientedBox& second, DMath::Whose owner, int k,
+bool Separates(const OrientedBox& first, const OrientedBox& second, Whose owner, int k,
                Listener&& listener, int32_t asked = __builtin_LINE()) {
-    const Plane& plane = (owner == DMath::Whose::First ? first : second).Planes[k];
+    const Plane& plane = (owner == Whose::First ? first : second).Planes[k];
     const Sides a = SidesOf(plane, first);
     const Sides b = SidesOf(plane, second);
     const bool separates = a.InFront != b.InFront && !(a.InFront ? a.Behind : b.Behind);
@@ -146,9 +147,10 @@ struct FacePlaneRecorder {
 } // namespace
 
 // Each test is written once, telling its listener of every predicate it evaluates; the public
-// function is that test with a listener that hears nothing.
+// function is that test with a listener that hears nothing, and the Explain function that test
+// with a listener that records its steps.
 
-// SpheresCollide, telling listener of its one comparison.
+// The test, telling listener of its one comparison: what it compares and what it finds.
 template <typename Listener>
 bool SpheresCollide(const Sphere& first, const Sphere& second, Listener&& listener) {
     const float distance = DMath::Vec3Distance(first.Centre, second.Centre);
@@ -180,11 +182,10 @@ int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
     return SideCode(SidesOf(plane, box));
 }
 
-// OrientedBoxesCollide, telling listener of each face plane it tries.
+// The test, telling listener of each face plane it tries (Separates tells it).
 template <typename Listener>
 bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second,
                           Listener&& listener) {
-    using DMath::Whose;
     // The boxes are apart when any one of the twelve face planes separates them, so the planes
     // may be tried in any order and the first that separates settles it. The plane of each that
     // faces the other goes first: for most pairs that lie apart it is the separating one.

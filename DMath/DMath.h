@@ -65,7 +65,8 @@ enum class IntervalTest : int32_t {
 
 // Whether [min1, max1] and [min2, max2] overlap by more than a shared endpoint.
 bool IntervalsOverlap(float min1, float max1, float min2, float max2);
-// The same, telling listener of each test it makes: listener(test, held).
+// Whether [min1, max1] and [min2, max2] overlap, telling listener of each test as it makes it:
+// listener(test, held) answers held. The four-argument form tells no one.
 template <typename Listener>
 bool IntervalsOverlap(float min1, float max1, float min2, float max2, Listener&& listener) {
     // Two identical intervals share both endpoints, so no endpoint lies strictly inside the
