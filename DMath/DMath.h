@@ -31,11 +31,12 @@ double Vec2Distance(Vec2 a, Vec2 b);
 // v scaled to length 1, or (0, 0) when v is shorter than 0.0001.
 Vec2 Vec2Normalize(Vec2 v);
 
-// The tests are written once, telling a listener of each predicate as they evaluate it:
-// listener(what, held) is given what the predicate looked at and its verdict, and answers the
-// verdict unchanged; the listener's own default argument takes the line of the source that asks
-// (__builtin_LINE()). The pages' explanations listen so (Col2D, Col3D); everyone else calls the
-// tests without one, and so with Unheard.
+// Listening to a test. Each collision test is written once, over a listener that it tells of
+// every predicate as it evaluates it: listener(what, held, line) is given what the predicate
+// looked at and its verdict, and answers the verdict unchanged. The line is the listener's own
+// default argument, __builtin_LINE(), so that it takes the line of the source that asks (a test
+// that asks through a helper passes that line on). The Explain functions of Col2D and Col3D
+// record the steps so; the public tests listen with Unheard.
 
 // The listener that hears nothing: the compiler removes it.
 struct Unheard {
