@@ -355,7 +355,7 @@ window.ClashLayer = (function () {
     return {
         // Called once by layers/<program>.js: its record's layout, and how to draw and say it.
         explains(part) {
-            program = part;
+            program = ClashSteps.walking(part);
             attach();
         },
         // After a change that the program explains at once, such as a picked box: explain(),

@@ -1,0 +1,177 @@
+// Stepping through the test on the pages that walk through it: with "Show the test" on and one
+// pair in focus, "Next step" walks from step 1 to the last the code evaluates and "Previous step"
+// goes back, so do "]" and "[" on the focused picture; the running line of the listing is marked
+// with aria-current="step" and holds the listener's call; axe-core finds nothing, on a phone and
+// on a desktop. The pictures are kept in build/browser/test-shots/steps-*.png to look at.
+import { after, before, describe, it } from "node:test";
+import assert from "node:assert/strict";
+import { mkdir } from "node:fs/promises";
+import { join } from "node:path";
+import axe from "axe-core";
+import { launchChromium, openPage } from "./lib/browser.js";
+import { Programs } from "./lib/programs.js";
+import { pointAt } from "./lib/page.js";
+import { serveFolder } from "./lib/site.js";
+
+const root = new URL("../..", import.meta.url).pathname;
+const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
+const shots = join(root, "build/browser/test-shots");
+
+const Stepping = ["Gridclash"];
+const Screens = [
+    { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
+    { name: "desktop", viewport: { width: 1280, height: 800 } },
+];
+
+let server;
+let browser;
+
+before(async () => {
+    server = await serveFolder(site);
+    browser = await launchChromium();
+    await mkdir(shots, { recursive: true });
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+function words(page) {
+    return page.locator("#step-words").textContent();
+}
+
+// "Step k of m" of the words: [k, m], or null with no pair in focus.
+async function stepOf(page) {
+    const found = /^Step (\d+) of (\d+): /.exec(await words(page));
+    return found ? [Number(found[1]), Number(found[2])] : null;
+}
+
+// Points at places across the picture until a pair is in focus whose test takes at least
+// fewest steps; then pauses, from the keyboard so that the mouse stays where it is.
+async function focusAPair(page, fewest) {
+    // From the middle of the picture outwards, where the step's drawing has room.
+    const places = [];
+    for (let y = 60; y < 460; y += 20) {
+        for (let x = 40; x < 620; x += 20) places.push([x, y]);
+    }
+    places.sort((a, b) => Math.hypot(a[0] - 320, a[1] - 240) - Math.hypot(b[0] - 320, b[1] - 240));
+    for (const [x, y] of places) {
+        await pointAt(page, x, y);
+        await page.waitForTimeout(60);
+        const step = await stepOf(page);
+        if (step && step[1] >= fewest) {
+            await page.locator("#pause").focus();
+            await page.keyboard.press("Enter");
+            await page.waitForFunction(() => document.body.dataset.state === "paused");
+            return step[1];
+        }
+    }
+    throw new Error(`no pair of ${fewest} steps or more anywhere`);
+}
+
+// The listing's marked line, as { file, line, text }, and how many lines are so marked.
+function markedLine(page) {
+    return page.evaluate(() => {
+        const marked = document.querySelectorAll('.code [aria-current="step"]');
+        const line = marked[0];
+        return {
+            count: marked.length,
+            file: line?.closest("pre")?.dataset.file,
+            line: line?.dataset.line,
+            text: line?.textContent,
+        };
+    });
+}
+
+// The picture, the buttons and the step's words, from the top of the picture to the end of the
+// words' glossary, for a person to look at.
+async function shootStepView(page, name) {
+    const top = await page.locator("#stage").boundingBox();
+    const bottom = await page.locator("#steps").boundingBox();
+    const scroll = await page.evaluate(() => window.scrollY);
+    await page.screenshot({
+        path: join(shots, name),
+        fullPage: true,
+        clip: {
+            x: 0,
+            y: top.y + scroll,
+            width: page.viewportSize().width,
+            height: bottom.y + bottom.height - top.y,
+        },
+    });
+}
+
+async function expectNoViolation(page, state) {
+    await page.addScriptTag({ content: axe.source });
+    const violations = await page.evaluate(async () =>
+        (await window.axe.run()).violations.map(
+            (v) =>
+                `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
+        ),
+    );
+    assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
+}
+
+describe("stepping through the test", { concurrency: true }, () => {
+    for (const program of Programs.filter((p) => Stepping.includes(p.title))) {
+        for (const screen of Screens) {
+            it(`${program.title} on a ${screen.name}: the buttons and keys walk the steps`, async (t) => {
+                const page = await openPage(browser, server.url + program.page, screen);
+                t.after(() => page.close());
+                await page.waitForFunction(() => document.body.dataset.state === "running");
+                const steps = page.getByRole("region", { name: "Step by step" });
+                assert.equal(await steps.isVisible(), false, "hidden with the test not shown");
+                await page.getByRole("switch", { name: "Show the test" }).check();
+                const m = await focusAPair(page, 2);
+
+                const next = page.getByRole("button", { name: "Next step", exact: true });
+                const previous = page.getByRole("button", { name: "Previous step", exact: true });
+                assert.deepEqual(await stepOf(page), [1, m]);
+                assert.equal(await previous.getAttribute("aria-disabled"), "true");
+                const lines = [];
+                for (let k = 1; k <= m; k++) {
+                    if (k > 1) await next.click();
+                    assert.deepEqual(await stepOf(page), [k, m], `after ${k - 1} presses`);
+                    const marked = await markedLine(page);
+                    assert.equal(marked.count, 1, `step ${k}: one line marked`);
+                    assert.match(
+                        marked.text,
+                        /listener\(/,
+                        `step ${k}: the line tells the listener`,
+                    );
+                    lines.push(marked);
+                }
+                assert.equal(await next.getAttribute("aria-disabled"), "true");
+                await next.focus(); // a button marked disabled still takes a key press
+                await page.keyboard.press("Enter");
+                assert.deepEqual(await stepOf(page), [m, m], "no step after the last");
+                assert.match(
+                    await words(page),
+                    /[Tt]he test stops here and answers (overlapping|apart)\.$/,
+                );
+                const answer = /answers (overlapping|apart)/.exec(await words(page))[1];
+                assert.match(await page.locator("#step-pair").textContent(), new RegExp(answer));
+                await shootStepView(page, `steps-${program.name}-${screen.name}.png`);
+                await expectNoViolation(page, `${screen.name}, at the last step`);
+
+                for (let k = m - 1; k >= 1; k--) {
+                    await previous.click();
+                    assert.deepEqual(await stepOf(page), [k, m]);
+                    assert.deepEqual(await markedLine(page), lines[k - 1], `step ${k} again`);
+                }
+
+                // The same from the keyboard, on the focused picture.
+                await page.locator("#canvas").focus();
+                await page.keyboard.press("]");
+                assert.deepEqual(await stepOf(page), [2, m]);
+                await page.keyboard.press("[");
+                assert.deepEqual(await stepOf(page), [1, m]);
+
+                await page.getByRole("switch", { name: "Show the test" }).uncheck();
+                assert.equal((await markedLine(page)).count, 0, "no line marked with the test off");
+                assert.deepEqual(page.errors, []);
+            });
+        }
+    }
+});
