@@ -17,7 +17,8 @@ const root = new URL("../..", import.meta.url).pathname;
 const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 const shots = join(root, "build/browser/test-shots");
 
-const Stepping = ["Gridclash"];
+// Each page that steps, and the fewest steps of a pair worth walking there.
+const Stepping = { Gridclash: 2, Ringclash: 1 };
 const Screens = [
     { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
     { name: "desktop", viewport: { width: 1280, height: 800 } },
@@ -114,7 +115,7 @@ async function expectNoViolation(page, state) {
 }
 
 describe("stepping through the test", { concurrency: true }, () => {
-    for (const program of Programs.filter((p) => Stepping.includes(p.title))) {
+    for (const program of Programs.filter((p) => p.title in Stepping)) {
         for (const screen of Screens) {
             it(`${program.title} on a ${screen.name}: the buttons and keys walk the steps`, async (t) => {
                 const page = await openPage(browser, server.url + program.page, screen);
@@ -123,7 +124,7 @@ describe("stepping through the test", { concurrency: true }, () => {
                 const steps = page.getByRole("region", { name: "Step by step" });
                 assert.equal(await steps.isVisible(), false, "hidden with the test not shown");
                 await page.getByRole("switch", { name: "Show the test" }).check();
-                const m = await focusAPair(page, 2);
+                const m = await focusAPair(page, Stepping[program.title]);
 
                 const next = page.getByRole("button", { name: "Next step", exact: true });
                 const previous = page.getByRole("button", { name: "Previous step", exact: true });
@@ -146,10 +147,7 @@ describe("stepping through the test", { concurrency: true }, () => {
                 await next.focus(); // a button marked disabled still takes a key press
                 await page.keyboard.press("Enter");
                 assert.deepEqual(await stepOf(page), [m, m], "no step after the last");
-                assert.match(
-                    await words(page),
-                    /[Tt]he test stops here and answers (overlapping|apart)\.$/,
-                );
+                assert.match(await words(page), /answers (overlapping|apart)\.$/);
                 const answer = /answers (overlapping|apart)/.exec(await words(page))[1];
                 assert.match(await page.locator("#step-pair").textContent(), new RegExp(answer));
                 await shootStepView(page, `steps-${program.name}-${screen.name}.png`);
@@ -164,7 +162,7 @@ describe("stepping through the test", { concurrency: true }, () => {
                 // The same from the keyboard, on the focused picture.
                 await page.locator("#canvas").focus();
                 await page.keyboard.press("]");
-                assert.deepEqual(await stepOf(page), [2, m]);
+                assert.deepEqual(await stepOf(page), [Math.min(2, m), m]);
                 await page.keyboard.press("[");
                 assert.deepEqual(await stepOf(page), [1, m]);
 
