@@ -5,248 +5,236 @@
 "use strict";
 
 (function () {
-  const L = ClashLayer;
-  const S = ClashSteps;
-  const C = L.Colours;
+    const L = ClashLayer;
+    const S = ClashSteps;
+    const C = L.Colours;
 
-  const Axes = [
-    {
-      name: "x",
-      way: "across",
-      min: "left edge",
-      max: "right edge",
-      before: "left of",
-    },
-    {
-      name: "y",
-      way: "up and down",
-      min: "top edge",
-      max: "bottom edge",
-      before: "above",
-    },
-  ];
-  const After = ["right of", "below"];
-  const Tests = [
-    "Min1InSecond",
-    "Max1InSecond",
-    "Min2InFirst",
-    "Max2InFirst",
-    "Identical",
-  ];
-
-  // The rectangle under the pointer (the cursor square's top-left corner), or else the
-  // nearest, which the record lists first.
-  function partner(r) {
-    const p = r.Cursor.Min;
-    const under = r.Near.find(
-      (n) =>
-        n.Test.X.Min2 <= p.x &&
-        p.x <= n.Test.X.Max2 &&
-        n.Test.Y.Min2 <= p.y &&
-        p.y <= n.Test.Y.Max2,
-    );
-    return under ?? r.Near[0];
-  }
-
-  // The end a test asks about and the interval it must lie strictly inside, as words and
-  // figures: [end's name, value, range's owner, low, high].
-  function asked(step, e, other) {
-    const axis = Axes[step.Along];
-    switch (Tests[step.Test]) {
-      case "Min1InSecond":
-        return [`the square's ${axis.min}`, e.Min1, other, e.Min2, e.Max2];
-      case "Max1InSecond":
-        return [`the square's ${axis.max}`, e.Max1, other, e.Min2, e.Max2];
-      case "Min2InFirst":
-        return [`${other}'s ${axis.min}`, e.Min2, "the square", e.Min1, e.Max1];
-      default:
-        return [`${other}'s ${axis.max}`, e.Max2, "the square", e.Min1, e.Max1];
-    }
-  }
-
-  // What one test found: the end inside, outside by how much, or on an end (touching).
-  function found(step, e, other) {
-    const axis = Axes[step.Along];
-    if (Tests[step.Test] === "Identical") {
-      const same = `Both intervals ${axis.way} are the same, from ${L.figure(e.Min1)} to ${L.figure(e.Max1)}`;
-      if (step.Holds)
-        return `${same}: no end lies strictly inside the other, but they cover the same stretch, so they overlap ${axis.way}.`;
-      if (step.Touching)
-        return `${same}, a single point: they touch there, and touching is not overlapping.`;
-      return `Are the two intervals ${axis.way} the same? No.`;
-    }
-    const [end, value, owner, low, high] = asked(step, e, other);
-    const question = `Does ${end}, at ${L.figure(value)}, lie strictly inside ${owner}'s interval ${axis.way} (${axis.name}), between ${L.figure(low)} and ${L.figure(high)}?`;
-    if (step.Holds) return `${question} Yes.`;
-    if (step.Touching) {
-      const on =
-        value === low ? `${owner}'s ${axis.min}` : `${owner}'s ${axis.max}`;
-      return `${question} No: it lies exactly on ${on}. That is touching, and an end that only touches is not inside.`;
-    }
-    const where =
-      value < low
-        ? `${S.amount(low - value)} pixels ${axis.before} ${L.figure(low)}`
-        : `${S.amount(value - high)} pixels ${After[step.Along]} ${L.figure(high)}`;
-    return `${question} No: it lies ${where}.`;
-  }
-
-  // What follows from the step: the next test, the other axis, or the answer.
-  function follows(steps, k, e, other) {
-    const step = steps[k];
-    const axis = Axes[step.Along];
-    if (step.Holds && step.Along === 0) {
-      return `So the two overlap ${axis.way}; the test goes on to up and down (y).`;
-    }
-    if (step.Holds) {
-      return "So they overlap up and down as well as across: the test stops here and answers overlapping.";
-    }
-    if (Tests[step.Test] === "Max2InFirst") {
-      return "No end lies strictly inside the other interval: the test asks last whether the two are the same.";
-    }
-    if (Tests[step.Test] !== "Identical") return "The test tries the next end.";
-    // Apart on this axis: the gap runs between the square's far edge and the other's near
-    // one, on whichever side the other lies.
-    const right = e.Min2 - e.Max1 >= e.Min1 - e.Max2;
-    const gap = right ? e.Min2 - e.Max1 : e.Min1 - e.Max2;
-    const between = right
-      ? `the square's ${axis.max} and ${other}'s ${axis.min}`
-      : `${other}'s ${axis.max} and the square's ${axis.min}`;
-    const apart =
-      gap > 0
-        ? `they are apart ${axis.way}, by ${S.amount(gap)} pixels between ${between}`
-        : `${between} touch, which counts as apart`;
-    return `So ${apart}. The test stops here and answers apart.`;
-  }
-
-  // Where the step's intervals go: beside the pair, across its bottom for x and down its
-  // right for y, or on the other side where the picture ends.
-  function draw(ctx, v, cursor, n, step) {
-    const x = step.Along === 0;
-    const e = x ? n.Test.X : n.Test.Y;
-    const lane = 10 * v.px;
-    const lo = (rect, other) =>
-      x ? Math.max(rect.Max.y, other.Max.y) : Math.max(rect.Max.x, other.Max.x);
-    const rect = {
-      Min: { x: n.Test.X.Min2, y: n.Test.Y.Min2 },
-      Max: { x: n.Test.X.Max2, y: n.Test.Y.Max2 },
-    };
-    const size = x ? L.Height : L.Width;
-    let base = lo(cursor, rect) + 12 * v.px;
-    if (base + 2 * lane > size) {
-      base =
-        (x
-          ? Math.min(cursor.Min.y, rect.Min.y)
-          : Math.min(cursor.Min.x, rect.Min.x)) -
-        12 * v.px -
-        2 * lane;
-    }
-    // along is the axis's coordinate, at the lane's middle across it.
-    const segment = (from, to, k, colour, width) => {
-      const at = base + (k + 0.5) * lane;
-      if (x) S.rimmed(ctx, v, from, at, to, at, colour, width);
-      else S.rimmed(ctx, v, at, from, at, to, colour, width);
-    };
-    const partnerColour = n.Test.Collide ? C.overlap : C.apart;
-    segment(e.Min1, e.Max1, 0, C.cursor, 4);
-    segment(e.Min2, e.Max2, 1, partnerColour, 4);
-    // The tested end (both ends, for the identical rule), carried through the shape it
-    // belongs to and across both lanes.
-    const identical = Tests[step.Test] === "Identical";
-    const mine = step.Test <= 1 || identical; // an end of the square's
-    const owner = mine ? cursor : rect;
-    const ends = identical ? [e.Min1, e.Max1] : [asked(step, e, "")[1]];
-    const from = Math.min(x ? owner.Min.y : owner.Min.x, base);
-    const to = Math.max(x ? owner.Max.y : owner.Max.x, base + 2 * lane);
-    const at = base + ((mine ? 0 : 1) + 0.5) * lane;
-    const colour = step.Holds ? C.overlap : step.Touching ? C.cursor : C.apart;
-    for (const end of ends) {
-      if (x) S.rimmed(ctx, v, end, from, end, to, C.cursor, 1, [3, 2]);
-      else S.rimmed(ctx, v, from, end, to, end, C.cursor, 1, [3, 2]);
-      if (x) S.dot(ctx, v, end, at, colour);
-      else S.dot(ctx, v, at, end, colour);
-    }
-    // The two shapes of the pair, outlined on a rim, the rest of the picture left as it is.
-    ctx.setLineDash([]);
-    for (const [r, colour] of [
-      [rect, partnerColour],
-      [cursor, C.cursor],
-    ]) {
-      ctx.lineWidth = 4 * v.px;
-      ctx.strokeStyle = "#000";
-      ctx.strokeRect(r.Min.x, r.Min.y, r.Max.x - r.Min.x, r.Max.y - r.Min.y);
-      ctx.lineWidth = 2 * v.px;
-      ctx.strokeStyle = colour;
-      ctx.strokeRect(r.Min.x, r.Min.y, r.Max.x - r.Min.x, r.Max.y - r.Min.y);
-    }
-  }
-
-  // The tests the code never reaches for this pair, by axis.
-  function notNeeded(steps) {
-    const last = steps[steps.length - 1];
-    const left = [];
-    const xDone = steps.filter((s) => s.Along === 0).length;
-    if (last.Along === 0 && !last.Holds) {
-      left.push(
-        "the whole test up and down (y), since the two are apart across",
-      );
-    } else {
-      if (xDone < Tests.length)
-        left.push(
-          `${Tests.length - xDone} of the 5 tests across (x), since one already found overlap`,
-        );
-      const yDone = steps.length - xDone;
-      if (last.Along === 1 && yDone < Tests.length)
-        left.push(`${Tests.length - yDone} of the 5 tests up and down (y)`);
-    }
-    return left.length > 0
-      ? `Not needed for this pair: ${L.list(left)}.`
-      : "The test needed every one of its steps for this pair.";
-  }
-
-  S.steps({
-    none: "No rectangle is near the cursor square: move it near one to step through the test.",
-    glossary: [
-      [
-        "interval",
-        "The stretch a rectangle covers in one direction: across (x) from its left edge to its right edge, up and down (y) from its top edge to its bottom edge.",
-      ],
-      [
-        "strictly inside",
-        "Between the two ends of the other interval and on neither of them.",
-      ],
-      [
-        "touching",
-        "Two edges at the same place. The test counts touching as apart: shapes that only touch do not collide.",
-      ],
-      [
-        "identical intervals",
-        "Two intervals with the same two ends: no end lies strictly inside the other, so the test asks about this last, and counts it as overlapping when the interval has a length.",
-      ],
-    ],
-    focus(r) {
-      if (r.CursorIndex < 0 || r.NearCount === 0) return null;
-      const n = partner(r);
-      const steps = n.Test.Steps;
-      const other = `rectangle ${n.Index}`;
-      return {
-        key: n.Index,
-        title: `In focus: the cursor square and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
-        count: steps.length,
-        step(k) {
-          const step = steps[k];
-          const e = step.Along === 0 ? n.Test.X : n.Test.Y;
-          return {
-            lines: [
-              { file: "DMath/DMath.h", line: step.Line },
-              { file: "Col2D/Col2D.cpp", line: step.AxisLine },
-            ],
-            words: () =>
-              `${found(step, e, other)} ${follows(steps, k, e, other)}`,
-            draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
-          };
+    const Axes = [
+        {
+            name: "x",
+            way: "across",
+            min: "left edge",
+            max: "right edge",
+            before: "left of",
         },
-        notNeeded: () => notNeeded(steps),
-      };
-    },
-  });
+        {
+            name: "y",
+            way: "up and down",
+            min: "top edge",
+            max: "bottom edge",
+            before: "above",
+        },
+    ];
+    const After = ["right of", "below"];
+    const Tests = ["Min1InSecond", "Max1InSecond", "Min2InFirst", "Max2InFirst", "Identical"];
+
+    // The rectangle under the pointer (the cursor square's top-left corner), or else the
+    // nearest, which the record lists first.
+    function partner(r) {
+        const p = r.Cursor.Min;
+        const under = r.Near.find(
+            (n) =>
+                n.Test.X.Min2 <= p.x &&
+                p.x <= n.Test.X.Max2 &&
+                n.Test.Y.Min2 <= p.y &&
+                p.y <= n.Test.Y.Max2,
+        );
+        return under ?? r.Near[0];
+    }
+
+    // The end a test asks about and the interval it must lie strictly inside, as words and
+    // figures: [end's name, value, range's owner, low, high].
+    function asked(step, e, other) {
+        const axis = Axes[step.Along];
+        switch (Tests[step.Test]) {
+            case "Min1InSecond":
+                return [`the square's ${axis.min}`, e.Min1, other, e.Min2, e.Max2];
+            case "Max1InSecond":
+                return [`the square's ${axis.max}`, e.Max1, other, e.Min2, e.Max2];
+            case "Min2InFirst":
+                return [`${other}'s ${axis.min}`, e.Min2, "the square", e.Min1, e.Max1];
+            default:
+                return [`${other}'s ${axis.max}`, e.Max2, "the square", e.Min1, e.Max1];
+        }
+    }
+
+    // What one test found: the end inside, outside by how much, or on an end (touching).
+    function found(step, e, other) {
+        const axis = Axes[step.Along];
+        if (Tests[step.Test] === "Identical") {
+            const same = `Both intervals ${axis.way} are the same, from ${L.figure(e.Min1)} to ${L.figure(e.Max1)}`;
+            if (step.Holds)
+                return `${same}: no end lies strictly inside the other, but they cover the same stretch, so they overlap ${axis.way}.`;
+            if (step.Touching)
+                return `${same}, a single point: they touch there, and touching is not overlapping.`;
+            return `Are the two intervals ${axis.way} the same? No.`;
+        }
+        const [end, value, owner, low, high] = asked(step, e, other);
+        const question = `Does ${end}, at ${L.figure(value)}, lie strictly inside ${owner}'s interval ${axis.way} (${axis.name}), between ${L.figure(low)} and ${L.figure(high)}?`;
+        if (step.Holds) return `${question} Yes.`;
+        if (step.Touching) {
+            const on = value === low ? `${owner}'s ${axis.min}` : `${owner}'s ${axis.max}`;
+            return `${question} No: it lies exactly on ${on}. That is touching, and an end that only touches is not inside.`;
+        }
+        const where =
+            value < low
+                ? `${S.amount(low - value)} pixels ${axis.before} ${L.figure(low)}`
+                : `${S.amount(value - high)} pixels ${After[step.Along]} ${L.figure(high)}`;
+        return `${question} No: it lies ${where}.`;
+    }
+
+    // What follows from the step: the next test, the other axis, or the answer.
+    function follows(steps, k, e, other) {
+        const step = steps[k];
+        const axis = Axes[step.Along];
+        if (step.Holds && step.Along === 0) {
+            return `So the two overlap ${axis.way}; the test goes on to up and down (y).`;
+        }
+        if (step.Holds) {
+            return "So they overlap up and down as well as across: the test stops here and answers overlapping.";
+        }
+        if (Tests[step.Test] === "Max2InFirst") {
+            return "No end lies strictly inside the other interval: the test asks last whether the two are the same.";
+        }
+        if (Tests[step.Test] !== "Identical") return "The test tries the next end.";
+        // Apart on this axis: the gap runs between the square's far edge and the other's near
+        // one, on whichever side the other lies.
+        const right = e.Min2 - e.Max1 >= e.Min1 - e.Max2;
+        const gap = right ? e.Min2 - e.Max1 : e.Min1 - e.Max2;
+        const between = right
+            ? `the square's ${axis.max} and ${other}'s ${axis.min}`
+            : `${other}'s ${axis.max} and the square's ${axis.min}`;
+        const apart =
+            gap > 0
+                ? `they are apart ${axis.way}, by ${S.amount(gap)} pixels between ${between}`
+                : `${between} touch, which counts as apart`;
+        return `So ${apart}. The test stops here and answers apart.`;
+    }
+
+    // Where the step's intervals go: beside the pair, across its bottom for x and down its
+    // right for y, or on the other side where the picture ends.
+    function draw(ctx, v, cursor, n, step) {
+        const x = step.Along === 0;
+        const e = x ? n.Test.X : n.Test.Y;
+        const lane = 10 * v.px;
+        const lo = (rect, other) =>
+            x ? Math.max(rect.Max.y, other.Max.y) : Math.max(rect.Max.x, other.Max.x);
+        const rect = {
+            Min: { x: n.Test.X.Min2, y: n.Test.Y.Min2 },
+            Max: { x: n.Test.X.Max2, y: n.Test.Y.Max2 },
+        };
+        const size = x ? L.Height : L.Width;
+        let base = lo(cursor, rect) + 12 * v.px;
+        if (base + 2 * lane > size) {
+            base =
+                (x ? Math.min(cursor.Min.y, rect.Min.y) : Math.min(cursor.Min.x, rect.Min.x)) -
+                12 * v.px -
+                2 * lane;
+        }
+        // along is the axis's coordinate, at the lane's middle across it.
+        const segment = (from, to, k, colour, width) => {
+            const at = base + (k + 0.5) * lane;
+            if (x) S.rimmed(ctx, v, from, at, to, at, colour, width);
+            else S.rimmed(ctx, v, at, from, at, to, colour, width);
+        };
+        const partnerColour = n.Test.Collide ? C.overlap : C.apart;
+        segment(e.Min1, e.Max1, 0, C.cursor, 4);
+        segment(e.Min2, e.Max2, 1, partnerColour, 4);
+        // The tested end (both ends, for the identical rule), carried through the shape it
+        // belongs to and across both lanes.
+        const identical = Tests[step.Test] === "Identical";
+        const mine = step.Test <= 1 || identical; // an end of the square's
+        const owner = mine ? cursor : rect;
+        const ends = identical ? [e.Min1, e.Max1] : [asked(step, e, "")[1]];
+        const from = Math.min(x ? owner.Min.y : owner.Min.x, base);
+        const to = Math.max(x ? owner.Max.y : owner.Max.x, base + 2 * lane);
+        const at = base + ((mine ? 0 : 1) + 0.5) * lane;
+        const colour = step.Holds ? C.overlap : step.Touching ? C.cursor : C.apart;
+        for (const end of ends) {
+            if (x) S.rimmed(ctx, v, end, from, end, to, C.cursor, 1, [3, 2]);
+            else S.rimmed(ctx, v, from, end, to, end, C.cursor, 1, [3, 2]);
+            if (x) S.dot(ctx, v, end, at, colour);
+            else S.dot(ctx, v, at, end, colour);
+        }
+        // The two shapes of the pair, outlined on a rim, the rest of the picture left as it is.
+        ctx.setLineDash([]);
+        for (const [r, colour] of [
+            [rect, partnerColour],
+            [cursor, C.cursor],
+        ]) {
+            ctx.lineWidth = 4 * v.px;
+            ctx.strokeStyle = "#000";
+            ctx.strokeRect(r.Min.x, r.Min.y, r.Max.x - r.Min.x, r.Max.y - r.Min.y);
+            ctx.lineWidth = 2 * v.px;
+            ctx.strokeStyle = colour;
+            ctx.strokeRect(r.Min.x, r.Min.y, r.Max.x - r.Min.x, r.Max.y - r.Min.y);
+        }
+    }
+
+    // The tests the code never reaches for this pair, by axis.
+    function notNeeded(steps) {
+        const last = steps[steps.length - 1];
+        const left = [];
+        const xDone = steps.filter((s) => s.Along === 0).length;
+        if (last.Along === 0 && !last.Holds) {
+            left.push("the whole test up and down (y), since the two are apart across");
+        } else {
+            if (xDone < Tests.length)
+                left.push(
+                    `${Tests.length - xDone} of the 5 tests across (x), since one already found overlap`,
+                );
+            const yDone = steps.length - xDone;
+            if (last.Along === 1 && yDone < Tests.length)
+                left.push(`${Tests.length - yDone} of the 5 tests up and down (y)`);
+        }
+        return left.length > 0
+            ? `Not needed for this pair: ${L.list(left)}.`
+            : "The test needed every one of its steps for this pair.";
+    }
+
+    S.steps({
+        none: "No rectangle is near the cursor square: move it near one to step through the test.",
+        glossary: [
+            [
+                "interval",
+                "The stretch a rectangle covers in one direction: across (x) from its left edge to its right edge, up and down (y) from its top edge to its bottom edge.",
+            ],
+            [
+                "strictly inside",
+                "Between the two ends of the other interval and on neither of them.",
+            ],
+            [
+                "touching",
+                "Two edges at the same place. The test counts touching as apart: shapes that only touch do not collide.",
+            ],
+            [
+                "identical intervals",
+                "Two intervals with the same two ends: no end lies strictly inside the other, so the test asks about this last, and counts it as overlapping when the interval has a length.",
+            ],
+        ],
+        focus(r) {
+            if (r.CursorIndex < 0 || r.NearCount === 0) return null;
+            const n = partner(r);
+            const steps = n.Test.Steps;
+            const other = `rectangle ${n.Index}`;
+            return {
+                key: n.Index,
+                title: `In focus: the cursor square and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
+                count: steps.length,
+                step(k) {
+                    const step = steps[k];
+                    const e = step.Along === 0 ? n.Test.X : n.Test.Y;
+                    return {
+                        lines: [
+                            { file: "DMath/DMath.h", line: step.Line },
+                            { file: "Col2D/Col2D.cpp", line: step.AxisLine },
+                        ],
+                        words: () => `${found(step, e, other)} ${follows(steps, k, e, other)}`,
+                        draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
+                    };
+                },
+                notNeeded: () => notNeeded(steps),
+            };
+        },
+    });
 })();

@@ -6,95 +6,92 @@
 "use strict";
 
 (function () {
-  const L = ClashLayer;
-  const S = ClashSteps;
-  const C = L.Colours;
+    const L = ClashLayer;
+    const S = ClashSteps;
+    const C = L.Colours;
 
-  // The circle under the pointer (the cursor circle's centre), or else the nearest, which the
-  // record lists first.
-  function partner(r) {
-    const p = r.Cursor.Centre;
-    const under = r.Near.find(
-      (n) =>
-        Math.hypot(n.Shape.Centre.x - p.x, n.Shape.Centre.y - p.y) <=
-        n.Shape.Radius,
-    );
-    return under ?? r.Near[0];
-  }
-
-  // What the comparison found, with figures that never compare falsely: where rounding would
-  // show two equal numbers, the difference is given instead.
-  function found(step, cursor, n, other) {
-    const radii = `the radii add up to ${L.figure(step.RadiusSum)} (${L.figure(cursor.Radius)} + ${L.figure(n.Shape.Radius)})`;
-    const apart = `The centres are ${L.figure(step.Distance)} pixels apart and ${radii}.`;
-    const gap = step.RadiusSum - step.Distance;
-    if (step.Touching) {
-      return `The centres are exactly as far apart as the radii add up to, ${L.figure(step.Distance)} pixels: the rims touch. The test counts touching as apart: it answers apart.`;
+    // The circle under the pointer (the cursor circle's centre), or else the nearest, which the
+    // record lists first.
+    function partner(r) {
+        const p = r.Cursor.Centre;
+        const under = r.Near.find(
+            (n) => Math.hypot(n.Shape.Centre.x - p.x, n.Shape.Centre.y - p.y) <= n.Shape.Radius,
+        );
+        return under ?? r.Near[0];
     }
-    const close = L.figure(step.Distance) === L.figure(step.RadiusSum);
-    if (step.Holds) {
-      const by = close
-        ? `The centres are ${S.amount(gap)} pixels closer than the radii add up to (${radii})`
-        : `${apart} The centres are closer, by ${S.amount(gap)} pixels`;
-      return `${by}: the circles overlap, and the centre of ${other} lies inside the dashed circle. The test answers overlapping.`;
-    }
-    const by = close
-      ? `The centres are ${S.amount(-gap)} pixels farther apart than the radii add up to (${radii})`
-      : `${apart} The centres are farther apart, by ${S.amount(-gap)} pixels`;
-    return `${by}: the rims do not meet, and the centre of ${other} lies outside the dashed circle. The test answers apart.`;
-  }
 
-  function draw(ctx, v, cursor, n, step) {
-    const a = cursor.Centre;
-    const b = n.Shape.Centre;
-    const colour = step.Holds ? C.overlap : C.apart;
-    // The reach of the radii together, round the cursor circle's centre.
-    ctx.setLineDash([4 * v.px, 3 * v.px]);
-    for (const [width, stroke] of [
-      [4, "#000"],
-      [2, colour],
-    ]) {
-      ctx.lineWidth = width * v.px;
-      ctx.strokeStyle = stroke;
-      ctx.beginPath();
-      ctx.arc(a.x, a.y, step.RadiusSum, 0, 2 * Math.PI);
-      ctx.stroke();
+    // What the comparison found, with figures that never compare falsely: where rounding would
+    // show two equal numbers, the difference is given instead.
+    function found(step, cursor, n, other) {
+        const radii = `the radii add up to ${L.figure(step.RadiusSum)} (${L.figure(cursor.Radius)} + ${L.figure(n.Shape.Radius)})`;
+        const apart = `The centres are ${L.figure(step.Distance)} pixels apart and ${radii}.`;
+        const gap = step.RadiusSum - step.Distance;
+        if (step.Touching) {
+            return `The centres are exactly as far apart as the radii add up to, ${L.figure(step.Distance)} pixels: the rims touch. The test counts touching as apart: it answers apart.`;
+        }
+        const close = L.figure(step.Distance) === L.figure(step.RadiusSum);
+        if (step.Holds) {
+            const by = close
+                ? `The centres are ${S.amount(gap)} pixels closer than the radii add up to (${radii})`
+                : `${apart} The centres are closer, by ${S.amount(gap)} pixels`;
+            return `${by}: the circles overlap, and the centre of ${other} lies inside the dashed circle. The test answers overlapping.`;
+        }
+        const by = close
+            ? `The centres are ${S.amount(-gap)} pixels farther apart than the radii add up to (${radii})`
+            : `${apart} The centres are farther apart, by ${S.amount(-gap)} pixels`;
+        return `${by}: the rims do not meet, and the centre of ${other} lies outside the dashed circle. The test answers apart.`;
     }
-    S.rimmed(ctx, v, a.x, a.y, b.x, b.y, C.cursor, 2);
-    S.dot(ctx, v, a.x, a.y, C.cursor);
-    S.dot(ctx, v, b.x, b.y, colour);
-  }
 
-  S.steps({
-    none: "No circle is near the cursor circle: move it near one to step through the test.",
-    glossary: [
-      [
-        "sum of the radii",
-        "The two radii added together: how far apart the centres may be for the rims just to meet. Closer than that, the circles overlap.",
-      ],
-      [
-        "touching",
-        "Centres exactly as far apart as the radii add up to: the rims meet at one point. The test counts touching as apart.",
-      ],
-    ],
-    focus(r) {
-      if (r.CursorIndex < 0 || r.NearCount === 0) return null;
-      const n = partner(r);
-      const step = n.Test.Steps[0];
-      const other = `circle ${n.Index}`;
-      return {
-        key: n.Index,
-        title: `In focus: the cursor circle and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
-        count: n.Test.Count,
-        step: () => ({
-          lines: [{ file: "Col2D/Col2D.cpp", line: step.Line }],
-          words: () =>
-            `is the distance of the centres less than the sum of the radii? ${found(step, r.Cursor, n, other)}`,
-          draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
-        }),
-        notNeeded: () =>
-          "The test has this one step: it always makes its comparison.",
-      };
-    },
-  });
+    function draw(ctx, v, cursor, n, step) {
+        const a = cursor.Centre;
+        const b = n.Shape.Centre;
+        const colour = step.Holds ? C.overlap : C.apart;
+        // The reach of the radii together, round the cursor circle's centre.
+        ctx.setLineDash([4 * v.px, 3 * v.px]);
+        for (const [width, stroke] of [
+            [4, "#000"],
+            [2, colour],
+        ]) {
+            ctx.lineWidth = width * v.px;
+            ctx.strokeStyle = stroke;
+            ctx.beginPath();
+            ctx.arc(a.x, a.y, step.RadiusSum, 0, 2 * Math.PI);
+            ctx.stroke();
+        }
+        S.rimmed(ctx, v, a.x, a.y, b.x, b.y, C.cursor, 2);
+        S.dot(ctx, v, a.x, a.y, C.cursor);
+        S.dot(ctx, v, b.x, b.y, colour);
+    }
+
+    S.steps({
+        none: "No circle is near the cursor circle: move it near one to step through the test.",
+        glossary: [
+            [
+                "sum of the radii",
+                "The two radii added together: how far apart the centres may be for the rims just to meet. Closer than that, the circles overlap.",
+            ],
+            [
+                "touching",
+                "Centres exactly as far apart as the radii add up to: the rims meet at one point. The test counts touching as apart.",
+            ],
+        ],
+        focus(r) {
+            if (r.CursorIndex < 0 || r.NearCount === 0) return null;
+            const n = partner(r);
+            const step = n.Test.Steps[0];
+            const other = `circle ${n.Index}`;
+            return {
+                key: n.Index,
+                title: `In focus: the cursor circle and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
+                count: n.Test.Count,
+                step: () => ({
+                    lines: [{ file: "Col2D/Col2D.cpp", line: step.Line }],
+                    words: () =>
+                        `is the distance of the centres less than the sum of the radii? ${found(step, r.Cursor, n, other)}`,
+                    draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
+                }),
+                notNeeded: () => "The test has this one step: it always makes its comparison.",
+            };
+        },
+    });
 })();

@@ -18,7 +18,7 @@ const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 const shots = join(root, "build/browser/test-shots");
 
 // Each page that steps, and the fewest steps of a pair worth walking there.
-const Stepping = { Gridclash: 2, Ringclash: 1 };
+const Stepping = { Gridclash: 2, Ringclash: 1, Tiltclash: 2 };
 const Screens = [
     { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
     { name: "desktop", viewport: { width: 1280, height: 800 } },
@@ -136,11 +136,7 @@ describe("stepping through the test", { concurrency: true }, () => {
                     assert.deepEqual(await stepOf(page), [k, m], `after ${k - 1} presses`);
                     const marked = await markedLine(page);
                     assert.equal(marked.count, 1, `step ${k}: one line marked`);
-                    assert.match(
-                        marked.text,
-                        /listener\(/,
-                        `step ${k}: the line tells the listener`,
-                    );
+                    assert.match(marked.text, /listener/, `step ${k}: the line tells the listener`);
                     lines.push(marked);
                 }
                 assert.equal(await next.getAttribute("aria-disabled"), "true");
