@@ -85,11 +85,11 @@ function markedLine(page) {
     });
 }
 
-// The picture, the buttons and the step's words, from the top of the picture to the end of the
-// words' glossary, for a person to look at.
+// The picture, the buttons and the step's words, from the top of the picture to the end of what
+// the test did not need, for a person to look at.
 async function shootStepView(page, name) {
     const top = await page.locator("#stage").boundingBox();
-    const bottom = await page.locator("#steps").boundingBox();
+    const bottom = await page.locator("#step-not-needed").boundingBox();
     const scroll = await page.evaluate(() => window.scrollY);
     await page.screenshot({
         path: join(shots, name),
@@ -112,6 +112,14 @@ async function expectNoViolation(page, state) {
         ),
     );
     assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
+}
+
+// Walks to the pair's last step from the keyboard, on the focused picture; resolves to its words.
+async function lastStep(page) {
+    await page.locator("#canvas").focus();
+    const [, m] = await stepOf(page);
+    for (let k = 1; k < m; k++) await page.keyboard.press("]");
+    return words(page);
 }
 
 describe("stepping through the test", { concurrency: true }, () => {
@@ -168,4 +176,49 @@ describe("stepping through the test", { concurrency: true }, () => {
             });
         }
     }
+
+    // Gridclash's shapes lie on whole pixels: a square apart on x by a whole gap, moved by that
+    // gap, touches the rectangle, and the step that decides says so.
+    it("Gridclash: a touching pair is called touching", async (t) => {
+        const page = await openPage(browser, server.url + "gridclash.html");
+        t.after(() => page.close());
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        await page.getByRole("switch", { name: "Show the test" }).check();
+        const apart =
+            /apart across, by (\d+) pixels between the square's right edge and rectangle (\d+)'s left edge/;
+        for (let y = 60; y < 440; y += 20) {
+            for (let x = 40; x < 600; x += 20) {
+                await pointAt(page, x, y);
+                await page.waitForTimeout(60);
+                if (!(await stepOf(page))) continue;
+                const found = apart.exec(await lastStep(page));
+                if (!found) continue;
+                // The same pair, so the walk stays on its last step while the words catch up.
+                await pointAt(page, x + Number(found[1]), y);
+                const moved = await page
+                    .waitForFunction(
+                        () =>
+                            !/ by \d+ pixels/.test(
+                                document.getElementById("step-words").textContent,
+                            ),
+                        null,
+                        { timeout: 3000 },
+                    )
+                    .then(
+                        () => true,
+                        () => false,
+                    );
+                const title = `the cursor square and rectangle ${found[2]},`;
+                if (!moved || !(await page.locator("#step-pair").textContent()).includes(title))
+                    continue; // another rectangle came into focus
+                assert.match(
+                    await lastStep(page),
+                    /touch, which counts as apart\. The test stops here and answers apart\.$/,
+                );
+                assert.match(await page.locator("#step-pair").textContent(), /apart\.$/);
+                return;
+            }
+        }
+        assert.fail("no rectangle lay apart across from the square anywhere");
+    });
 });
