@@ -12,11 +12,13 @@ window.ClashSteps = (function () {
     const WordsMs = 250; // the words change at most four times a second while the frames run
 
     const canvas = document.getElementById("canvas");
-    let panel = null; // the elements made by walking()
+    let stepper = null; // what steps/<program>.js registered, if the page steps
+    let panel = null; // the elements it shows, made when it registers
     let pair = null; // the focused pair as the program's part described it at the last frame
     let pairKey = null;
     let at = 0; // the step shown, counted from 0
     let marked = []; // the listing's lines marked for the step shown
+    let markedNames = ""; // and where they are, "file:line" each
     let wordsShown = 0;
     let wordsTimer = 0;
 
@@ -79,22 +81,24 @@ window.ClashSteps = (function () {
     }
 
     // Marks the listing's lines [{ file, line }], the first as the step's own: the others are
-    // the lines that call it.
+    // the lines that call it. The listing is searched only when the lines change.
     function mark(lines) {
-        const found = lines.map(({ file, line }) =>
-            document.querySelector(`pre[data-file="${file}"] .line[data-line="${line}"]`),
-        );
-        if (found.length === marked.length && found.every((line, k) => line === marked[k])) return;
+        const names = lines.map(({ file, line }) => `${file}:${line}`).join(" ");
+        if (names === markedNames) return;
+        markedNames = names;
         for (const line of marked) {
             line.removeAttribute("aria-current");
             line.classList.remove("step-line", "step-caller");
         }
-        found.forEach((line, k) => {
+        marked = lines.map(({ file, line }) =>
+            document.querySelector(`pre[data-file="${file}"] .line[data-line="${line}"]`),
+        );
+        marked.forEach((line, k) => {
             if (!line) return;
             line.classList.add(k === 0 ? "step-line" : "step-caller");
             if (k === 0) line.setAttribute("aria-current", "step");
         });
-        marked = found.filter(Boolean);
+        marked = marked.filter(Boolean);
     }
 
     // The words of the step shown, and the buttons' state, at most every WordsMs unless asked.
@@ -140,8 +144,8 @@ window.ClashSteps = (function () {
         return step;
     }
 
-    // With the picture focused, "[" and "]" step back and on: the page's own keys, which the
-    // program never reads.
+    // With the picture focused, "[" and "]" step back and on: the page's own keys; the program
+    // reads only Escape.
     canvas.addEventListener("keydown", (event) => {
         if (!panel || panel.section.hidden || event.ctrlKey || event.metaKey || event.altKey)
             return;
@@ -150,8 +154,6 @@ window.ClashSteps = (function () {
             go(event.key === "[" ? -1 : +1);
         }
     });
-
-    let stepper = null; // what steps/<program>.js registered, if the page steps
 
     return {
         // Called once by steps/<program>.js: stepper.focus(record) answers the pair in focus,

@@ -16,6 +16,7 @@
             min: "left edge",
             max: "right edge",
             before: "left of",
+            after: "right of",
         },
         {
             name: "y",
@@ -23,9 +24,9 @@
             min: "top edge",
             max: "bottom edge",
             before: "above",
+            after: "below",
         },
     ];
-    const After = ["right of", "below"];
     const Tests = ["Min1InSecond", "Max1InSecond", "Min2InFirst", "Max2InFirst", "Identical"];
 
     // The rectangle under the pointer (the cursor square's top-left corner), or else the
@@ -79,7 +80,7 @@
         const where =
             value < low
                 ? `${S.amount(low - value)} pixels ${axis.before} ${L.figure(low)}`
-                : `${S.amount(value - high)} pixels ${After[step.Along]} ${L.figure(high)}`;
+                : `${S.amount(value - high)} pixels ${axis.after} ${L.figure(high)}`;
         return `${question} No: it lies ${where}.`;
     }
 
@@ -111,31 +112,28 @@
         return `So ${apart}. The test stops here and answers apart.`;
     }
 
-    // Where the step's intervals go: beside the pair, across its bottom for x and down its
-    // right for y, or on the other side where the picture ends.
+    // The step's two intervals in two lanes beside the pair, the square's first: below the
+    // pair for x and to its right for y, or above it and to its left where the picture ends.
     function draw(ctx, v, cursor, n, step) {
         const x = step.Along === 0;
         const e = x ? n.Test.X : n.Test.Y;
-        const lane = 10 * v.px;
-        const lo = (rect, other) =>
-            x ? Math.max(rect.Max.y, other.Max.y) : Math.max(rect.Max.x, other.Max.x);
         const rect = {
             Min: { x: n.Test.X.Min2, y: n.Test.Y.Min2 },
             Max: { x: n.Test.X.Max2, y: n.Test.Y.Max2 },
         };
-        const size = x ? L.Height : L.Width;
-        let base = lo(cursor, rect) + 12 * v.px;
-        if (base + 2 * lane > size) {
-            base =
-                (x ? Math.min(cursor.Min.y, rect.Min.y) : Math.min(cursor.Min.x, rect.Min.x)) -
-                12 * v.px -
-                2 * lane;
+        // A shape's reach across the axis: from its near side to its far side.
+        const nearSide = (r) => (x ? r.Min.y : r.Min.x);
+        const farSide = (r) => (x ? r.Max.y : r.Max.x);
+        const lane = 10 * v.px;
+        const space = 12 * v.px;
+        let base = Math.max(farSide(cursor), farSide(rect)) + space;
+        if (base + 2 * lane > (x ? L.Height : L.Width)) {
+            base = Math.min(nearSide(cursor), nearSide(rect)) - space - 2 * lane;
         }
-        // along is the axis's coordinate, at the lane's middle across it.
+        const across = (k) => base + (k + 0.5) * lane; // the middle of lane k
         const segment = (from, to, k, colour, width) => {
-            const at = base + (k + 0.5) * lane;
-            if (x) S.rimmed(ctx, v, from, at, to, at, colour, width);
-            else S.rimmed(ctx, v, at, from, at, to, colour, width);
+            if (x) S.rimmed(ctx, v, from, across(k), to, across(k), colour, width);
+            else S.rimmed(ctx, v, across(k), from, across(k), to, colour, width);
         };
         const partnerColour = n.Test.Collide ? C.overlap : C.apart;
         segment(e.Min1, e.Max1, 0, C.cursor, 4);
@@ -146,9 +144,9 @@
         const mine = step.Test <= 1 || identical; // an end of the square's
         const owner = mine ? cursor : rect;
         const ends = identical ? [e.Min1, e.Max1] : [asked(step, e, "")[1]];
-        const from = Math.min(x ? owner.Min.y : owner.Min.x, base);
-        const to = Math.max(x ? owner.Max.y : owner.Max.x, base + 2 * lane);
-        const at = base + ((mine ? 0 : 1) + 0.5) * lane;
+        const from = Math.min(nearSide(owner), base);
+        const to = Math.max(farSide(owner), base + 2 * lane);
+        const at = across(mine ? 0 : 1);
         const colour = step.Holds ? C.overlap : step.Touching ? C.cursor : C.apart;
         for (const end of ends) {
             if (x) S.rimmed(ctx, v, end, from, end, to, C.cursor, 1, [3, 2]);
