@@ -97,15 +97,6 @@ int FacingPlane(const OrientedBox& owner, const OrientedBox& other) {
 
 // What the Explain functions record: the steps a test tells, each with the line that asks.
 
-// Whether a distance lies within the tolerance band, where the side codes do not count it.
-bool InBand(float t) {
-    return t >= -FloatSideTolerance && t <= FloatSideTolerance;
-}
-
-bool SomeInBand(const float (&distances)[8]) {
-    return std::any_of(std::begin(distances), std::end(distances), InBand);
-}
-
 struct SpheresRecorder {
     SpheresExplanation& explanation;
 
@@ -136,8 +127,8 @@ struct FacePlaneRecorder {
             step.FirstSide = SideCode(tried.First);
             step.SecondSide = SideCode(tried.Second);
             step.Holds = held;
-            step.Touching =
-                held && SomeInBand(step.FirstDistances) && SomeInBand(step.SecondDistances);
+            step.Touching = held && DMath::SomeWithinSideTolerance(step.FirstDistances) &&
+                            DMath::SomeWithinSideTolerance(step.SecondDistances);
             step.Line = line;
         }
         return held;

@@ -12,4 +12,15 @@ constexpr double SideTolerance = 0.0001;
 constexpr float FloatSideTolerance = static_cast<float>(SideTolerance);
 static_assert(FloatSideTolerance < SideTolerance);
 
+// Whether some distance lies within the tolerance, where the side codes count it on neither side:
+// the corner touches the line or plane. For the explanations, which say so.
+template <int N> constexpr bool SomeWithinSideTolerance(const float (&distances)[N]) {
+    for (const float t : distances) {
+        if (t >= -FloatSideTolerance && t <= FloatSideTolerance) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace DMath

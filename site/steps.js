@@ -194,6 +194,17 @@ window.ClashSteps = (function () {
             ctx.strokeStyle = "#000";
             ctx.stroke();
         },
+        // The near shape in focus of a record that lists the cursor shape's neighbours nearest
+        // first (Near, NearCount): the one under(shape) finds under the pointer, or else the
+        // nearest; null in an empty scene or with none near.
+        partner(record, under) {
+            if (record.CursorIndex < 0 || record.NearCount === 0) return null;
+            return record.Near.find(under) ?? record.Near[0];
+        },
+        // The pair's line over the steps.
+        title(cursor, other, collide) {
+            return `In focus: the cursor ${cursor} and ${other}, ${collide ? "overlapping" : "apart"}.`;
+        },
         // A difference as the words give it: never "0" for one that is not nothing.
         amount(difference) {
             const shown = L.figure(Math.abs(difference));

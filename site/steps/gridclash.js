@@ -29,19 +29,12 @@
     ];
     const Tests = ["Min1InSecond", "Max1InSecond", "Min2InFirst", "Max2InFirst", "Identical"];
 
-    // The rectangle under the pointer (the cursor square's top-left corner), or else the
-    // nearest, which the record lists first.
-    function partner(r) {
-        const p = r.Cursor.Min;
-        const under = r.Near.find(
-            (n) =>
-                n.Test.X.Min2 <= p.x &&
-                p.x <= n.Test.X.Max2 &&
-                n.Test.Y.Min2 <= p.y &&
-                p.y <= n.Test.Y.Max2,
-        );
-        return under ?? r.Near[0];
-    }
+    // Whether rectangle n lies under the pointer, the cursor square's top-left corner.
+    const underPointer = (r) => (n) =>
+        n.Test.X.Min2 <= r.Cursor.Min.x &&
+        r.Cursor.Min.x <= n.Test.X.Max2 &&
+        n.Test.Y.Min2 <= r.Cursor.Min.y &&
+        r.Cursor.Min.y <= n.Test.Y.Max2;
 
     // The end a test asks about and the interval it must lie strictly inside, as words and
     // figures: [end's name, value, range's owner, low, high].
@@ -211,13 +204,13 @@
             ],
         ],
         focus(r) {
-            if (r.CursorIndex < 0 || r.NearCount === 0) return null;
-            const n = partner(r);
+            const n = S.partner(r, underPointer(r));
+            if (!n) return null;
             const steps = n.Test.Steps;
             const other = `rectangle ${n.Index}`;
             return {
                 key: n.Index,
-                title: `In focus: the cursor square and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
+                title: S.title("square", other, n.Test.Collide),
                 count: steps.length,
                 step(k) {
                     const step = steps[k];

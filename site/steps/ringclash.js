@@ -10,15 +10,10 @@
     const S = ClashSteps;
     const C = L.Colours;
 
-    // The circle under the pointer (the cursor circle's centre), or else the nearest, which the
-    // record lists first.
-    function partner(r) {
-        const p = r.Cursor.Centre;
-        const under = r.Near.find(
-            (n) => Math.hypot(n.Shape.Centre.x - p.x, n.Shape.Centre.y - p.y) <= n.Shape.Radius,
-        );
-        return under ?? r.Near[0];
-    }
+    // Whether circle n lies under the pointer, the cursor circle's centre.
+    const underPointer = (r) => (n) =>
+        Math.hypot(n.Shape.Centre.x - r.Cursor.Centre.x, n.Shape.Centre.y - r.Cursor.Centre.y) <=
+        n.Shape.Radius;
 
     // What the comparison found, with figures that never compare falsely: where rounding would
     // show two equal numbers, the difference is given instead.
@@ -76,13 +71,13 @@
             ],
         ],
         focus(r) {
-            if (r.CursorIndex < 0 || r.NearCount === 0) return null;
-            const n = partner(r);
+            const n = S.partner(r, underPointer(r));
+            if (!n) return null;
             const step = n.Test.Steps[0];
             const other = `circle ${n.Index}`;
             return {
                 key: n.Index,
-                title: `In focus: the cursor circle and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
+                title: S.title("circle", other, n.Test.Collide),
                 count: n.Test.Count,
                 step: () => ({
                     lines: [{ file: "Col2D/Col2D.cpp", line: step.Line }],

@@ -28,12 +28,11 @@
         };
     }
 
-    // The rectangle under the pointer (the cursor square's centre), or else the nearest, which
-    // the record lists first.
-    function partner(r) {
+    // Whether rectangle n lies under the pointer, the cursor square's centre.
+    const underPointer = (r) => {
         const p = centreOf(r.Cursor.Corners);
-        return r.Near.find((n) => inside(n.Shape.Corners, p)) ?? r.Near[0];
-    }
+        return (n) => inside(n.Shape.Corners, p);
+    };
 
     // An edge named by the way it faces on the screen: its normal points into its rectangle.
     const Faces = [
@@ -136,13 +135,13 @@
             ],
         ],
         focus(r) {
-            if (r.CursorIndex < 0 || r.NearCount === 0) return null;
-            const n = partner(r);
+            const n = S.partner(r, underPointer(r));
+            if (!n) return null;
             const steps = n.Test.Steps;
             const other = `rectangle ${n.Index}`;
             return {
                 key: n.Index,
-                title: `In focus: the cursor square and ${other}, ${n.Test.Collide ? "overlapping" : "apart"}.`,
+                title: S.title("square", other, n.Test.Collide),
                 count: steps.length,
                 step: (k) => ({
                     lines: [{ file: "Col2D/Col2D.cpp", line: steps[k].Line }],

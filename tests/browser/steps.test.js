@@ -7,10 +7,10 @@ import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
-import axe from "axe-core";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { Programs } from "./lib/programs.js";
 import { pointAt } from "./lib/page.js";
+import { expectNoViolation } from "./lib/axe.js";
 import { serveFolder } from "./lib/site.js";
 
 const root = new URL("../..", import.meta.url).pathname;
@@ -101,17 +101,6 @@ async function shootStepView(page, name) {
             height: bottom.y + bottom.height - top.y,
         },
     });
-}
-
-async function expectNoViolation(page, state) {
-    await page.addScriptTag({ content: axe.source });
-    const violations = await page.evaluate(async () =>
-        (await window.axe.run()).violations.map(
-            (v) =>
-                `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-        ),
-    );
-    assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
 }
 
 // Walks to the pair's last step from the keyboard, on the focused picture; resolves to its words.
