@@ -365,6 +365,8 @@ window.ClashLayer = (function () {
                 if (on && framesRun > 0) take(explain());
             })();
         },
+        // The last record drawn again, after a change only the page knows of, such as a step.
+        redraw: () => guarded(draw)(),
         isOn: () => on,
         struct,
         array,

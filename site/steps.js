@@ -76,7 +76,7 @@ window.ClashSteps = (function () {
         const to = Math.min(Math.max(at + k, 0), pair.count - 1);
         if (to === at) return;
         at = to;
-        L.explainAgain(() => Module._ExplainLastFrame());
+        L.redraw();
         showWords();
     }
 
@@ -205,10 +205,12 @@ window.ClashSteps = (function () {
         title(cursor, other, collide) {
             return `In focus: the cursor ${cursor} and ${other}, ${collide ? "overlapping" : "apart"}.`;
         },
-        // A difference as the words give it: never "0" for one that is not nothing.
+        // A difference as the words give it: never "0" for one that is not nothing, a small one
+        // to two figures ("0.0000024").
         amount(difference) {
-            const shown = L.figure(Math.abs(difference));
-            return shown === "0" && difference !== 0 ? "less than 0.001" : shown;
+            const size = Math.abs(difference);
+            if (size === 0 || size >= 0.001) return L.figure(size);
+            return size.toFixed(Math.min(100, 1 - Math.floor(Math.log10(size)))).replace(/0+$/, "");
         },
     };
 })();

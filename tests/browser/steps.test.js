@@ -18,7 +18,7 @@ const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 const shots = join(root, "build/browser/test-shots");
 
 // Each page that steps, and the fewest steps of a pair worth walking there.
-const Stepping = { Gridclash: 2, Ringclash: 1, Tiltclash: 2 };
+const Stepping = { Gridclash: 2, Ringclash: 1, Tiltclash: 2, Orbclash: 1 };
 const Screens = [
     { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
     { name: "desktop", viewport: { width: 1280, height: 800 } },
@@ -50,7 +50,17 @@ async function stepOf(page) {
 
 // Points at places across the picture until a pair is in focus whose test takes at least
 // fewest steps; then pauses, from the keyboard so that the mouse stays where it is.
-async function focusAPair(page, fewest) {
+async function focusAPair(page, program, fewest) {
+    // Orbclash's pair is one its frame pushed apart, wherever the pointer is: once the balls
+    // land, some five seconds in, or longer with many pages running side by side.
+    if (program.form === "spatial") {
+        await page.waitForFunction(
+            () => document.getElementById("step-words").textContent.startsWith("Step "),
+            null,
+            { timeout: 60000 },
+        );
+        return pause(page);
+    }
     // From the middle of the picture outwards, where the step's drawing has room.
     const places = [];
     for (let y = 60; y < 460; y += 20) {
@@ -61,14 +71,21 @@ async function focusAPair(page, fewest) {
         await pointAt(page, x, y);
         await page.waitForTimeout(60);
         const step = await stepOf(page);
-        if (step && step[1] >= fewest) {
-            await page.locator("#pause").focus();
-            await page.keyboard.press("Enter");
-            await page.waitForFunction(() => document.body.dataset.state === "paused");
-            return step[1];
-        }
+        if (step && step[1] >= fewest) return pause(page);
     }
     throw new Error(`no pair of ${fewest} steps or more anywhere`);
+}
+
+// Pauses from the keyboard, so that the mouse stays where it is; resolves to the number of steps
+// of the pair in focus.
+async function pause(page) {
+    await page.locator("#pause").focus();
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.body.dataset.state === "paused");
+    await page.waitForFunction(() =>
+        document.getElementById("step-words").textContent.startsWith("Step "),
+    );
+    return (await stepOf(page))[1];
 }
 
 // The listing's marked line, as { file, line, text }, and how many lines are so marked.
@@ -121,7 +138,7 @@ describe("stepping through the test", { concurrency: true }, () => {
                 const steps = page.getByRole("region", { name: "Step by step" });
                 assert.equal(await steps.isVisible(), false, "hidden with the test not shown");
                 await page.getByRole("switch", { name: "Show the test" }).check();
-                const m = await focusAPair(page, Stepping[program.title]);
+                const m = await focusAPair(page, program, Stepping[program.title]);
 
                 const next = page.getByRole("button", { name: "Next step", exact: true });
                 const previous = page.getByRole("button", { name: "Previous step", exact: true });
@@ -140,7 +157,7 @@ describe("stepping through the test", { concurrency: true }, () => {
                 await next.focus(); // a button marked disabled still takes a key press
                 await page.keyboard.press("Enter");
                 assert.deepEqual(await stepOf(page), [m, m], "no step after the last");
-                assert.match(await words(page), /answers (overlapping|apart)\.$/);
+                assert.match(await words(page), /answers (overlapping|apart)\b/);
                 const answer = /answers (overlapping|apart)/.exec(await words(page))[1];
                 assert.match(await page.locator("#step-pair").textContent(), new RegExp(answer));
                 await shootStepView(page, `steps-${program.name}-${screen.name}.png`);
