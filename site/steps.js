@@ -29,8 +29,8 @@ window.ClashSteps = (function () {
         return made;
     }
 
-    // The panel under the readout: the pair, the two buttons, "Step k of m" with the step's
-    // words, what the test did not need, and the glossary of the program's own words.
+    // The panel under the readout: the pair, the two buttons and their keys, "Step k of m" with
+    // the step's words, what the test did not need, and the glossary of the program's own words.
     function makePanel(glossary) {
         const section = element("section", {
             id: "steps",
@@ -49,9 +49,17 @@ window.ClashSteps = (function () {
         );
         const next = element("button", { type: "button", id: "next-step" }, "Next step");
         buttons.append(previous, next);
+        const keys = element("p", { class: "step-keys" });
+        keys.append(
+            "With the picture focused, ",
+            element("kbd", {}, "["),
+            " goes a step back and ",
+            element("kbd", {}, "]"),
+            " a step on.",
+        );
         const words = element("p", { id: "step-words", "aria-live": "polite" });
         const notNeeded = element("p", { id: "step-not-needed" });
-        section.append(pairLine, buttons, words, notNeeded);
+        section.append(pairLine, buttons, keys, words, notNeeded);
         if (glossary.length > 0) {
             const list = element("dl", { class: "glossary" });
             for (const [term, meaning] of glossary) {
