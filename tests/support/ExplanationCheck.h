@@ -10,6 +10,7 @@
 #include "Col3D/Col3D.h"
 #include "tests/support/Plain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -50,12 +51,7 @@ inline bool InBand(float t) {
 }
 
 template <typename Distances> bool SomeInBand(const Distances& distances) {
-    for (const float t : distances) {
-        if (InBand(t)) {
-            return true;
-        }
-    }
-    return false;
+    return std::any_of(std::begin(distances), std::end(distances), InBand);
 }
 
 // The one comparison of the circle and sphere tests.
