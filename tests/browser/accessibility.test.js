@@ -5,6 +5,7 @@ import { after, before, describe, it } from "node:test";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { serveFolder } from "./lib/site.js";
+import { expectNoViolation } from "./lib/axe.js";
 import { Programs } from "./lib/programs.js";
 import { canvasOf } from "./lib/page.js";
 import { expectNoViolation } from "./lib/axe.js";

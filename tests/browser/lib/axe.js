@@ -2,7 +2,7 @@
 import assert from "node:assert/strict";
 import axe from "axe-core";
 
-// Fails with every rule axe finds broken on the page, and where; state names the page's state.
+// Fails with every rule axe finds broken on the page, and where; state says what the page shows.
 export async function expectNoViolation(page, state) {
     await page.addScriptTag({ content: axe.source });
     const violations = await page.evaluate(async () =>
