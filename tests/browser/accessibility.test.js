@@ -8,7 +8,6 @@ import { serveFolder } from "./lib/site.js";
 import { expectNoViolation } from "./lib/axe.js";
 import { Programs } from "./lib/programs.js";
 import { canvasOf } from "./lib/page.js";
-import { expectNoViolation } from "./lib/axe.js";
 
 const root = new URL("../..", import.meta.url).pathname;
 const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
