@@ -82,7 +82,10 @@ endfunction()
 
 # The lines of a definition (an entry of definitions_of) as the page shows them: each escaped
 # for HTML in a span that carries its line number in the file, for the page to mark the line
-# that runs.
+# that runs, and its indentation, its leading spaces in a span of their own and the rest in
+# another, so that the style sheet can wrap the rest of a long line on a narrow screen, indented
+# beneath it, and never between its indentation and its code. Lines are found without CMake's
+# lists, which code's semicolons would split.
 function(listed_lines text definition out)
     string(REPLACE ":" ";" parts "${definition}")
     list(GET parts 0 line)
@@ -97,8 +100,17 @@ function(listed_lines text definition out)
         else()
             string(SUBSTRING "${rest}" 0 ${end} source)
         endif()
-        escape_html("${source}" source)
-        string(APPEND shown "<span class=\"line\" data-line=\"${line}\">${source}</span>")
+        string(REGEX REPLACE "^ +" "" code "${source}")
+        string(LENGTH "${source}" length)
+        string(LENGTH "${code}" indent)
+        math(EXPR indent "${length} - ${indent}")
+        escape_html("${code}" code)
+        string(APPEND shown "<span class=\"line\" data-line=\"${line}\" style=\"--indent: ${indent}ch\">")
+        if(indent GREATER 0)
+            string(SUBSTRING "${source}" 0 ${indent} spaces)
+            string(APPEND shown "<span class=\"indent\">${spaces}</span>")
+        endif()
+        string(APPEND shown "<span class=\"text\">${code}</span></span>")
         if(end LESS 0)
             break()
         endif()
