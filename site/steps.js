@@ -1,10 +1,10 @@
 // Stepping through the test: one pair in focus, walked one predicate at a time in the order the
 // C++ test evaluates them. The steps are those the program's own test told its listener (the
 // Steps of each explanation record, with the source line of each), so the page never guesses the
-// order. A program's part (layers/<program>.js) says which pair is in focus and what each of its
-// steps draws and says; this script keeps the step the learner is on, runs the "Previous step"
-// and "Next step" buttons and the "[" and "]" keys, writes "Step k of m" and the step's words,
-// and marks the listing's line that the step runs with aria-current="step".
+// order. A program's steps script (steps/<program>.js) says which pair is in focus and what each
+// of its steps draws and says; this script keeps the step the learner is on, runs the "Previous
+// step" and "Next step" buttons and the "[" and "]" keys, writes "Step k of m" and the step's
+// words, and marks the listing's line that the step runs with aria-current="step".
 "use strict";
 
 window.ClashSteps = (function () {
@@ -34,7 +34,6 @@ window.ClashSteps = (function () {
     function makePanel(glossary) {
         const section = element("section", {
             id: "steps",
-            class: "steps",
             "data-layer-only": "",
             "aria-labelledby": "steps-heading",
         });
