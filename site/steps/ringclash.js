@@ -18,8 +18,8 @@
     // What the comparison found, with figures that never compare falsely: where rounding would
     // show two equal numbers, the difference is given instead.
     function found(step, cursor, n, other) {
-        const radii = `the radii add up to ${L.figure(step.RadiusSum)} (${L.figure(cursor.Radius)} + ${L.figure(n.Shape.Radius)})`;
-        const apart = `The centres are ${L.figure(step.Distance)} pixels apart and ${radii}.`;
+        const sum = `${L.figure(step.RadiusSum)} (${L.figure(cursor.Radius)} + ${L.figure(n.Shape.Radius)})`;
+        const apart = `The centres are ${L.figure(step.Distance)} pixels apart and the radii add up to ${sum}.`;
         const gap = step.RadiusSum - step.Distance;
         if (step.Touching) {
             return `The centres are exactly as far apart as the radii add up to, ${L.figure(step.Distance)} pixels: the rims touch. The test counts touching as apart: it answers apart.`;
@@ -27,12 +27,12 @@
         const close = L.figure(step.Distance) === L.figure(step.RadiusSum);
         if (step.Holds) {
             const by = close
-                ? `The centres are ${S.amount(gap)} pixels closer than the radii add up to (${radii})`
+                ? `The centres are ${S.amount(gap)} pixels closer than the radii add up to, ${sum}`
                 : `${apart} The centres are closer, by ${S.amount(gap)} pixels`;
             return `${by}: the circles overlap, and the centre of ${other} lies inside the dashed circle. The test answers overlapping.`;
         }
         const by = close
-            ? `The centres are ${S.amount(-gap)} pixels farther apart than the radii add up to (${radii})`
+            ? `The centres are ${S.amount(-gap)} pixels farther apart than the radii add up to, ${sum}`
             : `${apart} The centres are farther apart, by ${S.amount(-gap)} pixels`;
         return `${by}: the rims do not meet, and the centre of ${other} lies outside the dashed circle. The test answers apart.`;
     }
