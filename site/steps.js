@@ -136,18 +136,17 @@ window.ClashSteps = (function () {
     }
 
     // The focused pair of a new record: a new pair starts at its first step, the same pair
-    // keeps the step shown (as far as it still has steps).
+    // keeps the step shown (as far as it still has steps). The words follow within WordsMs,
+    // never inside the frame: a pointer sweeping the picture changes the pair often.
     function follow(next) {
         pair = next;
         const key = pair ? pair.key : null;
-        const changed = key !== pairKey;
-        if (changed) at = 0;
+        if (key !== pairKey) at = 0;
         pairKey = key;
         if (pair) at = Math.min(at, pair.count - 1);
         const step = pair ? pair.step(at) : null;
         mark(step ? step.lines : []);
-        if (changed) showWords();
-        else wordsLater();
+        wordsLater();
         return step;
     }
 

@@ -100,9 +100,10 @@
     function draw(ctx, v, r, n, step) {
         const ends = L.acrossPicture(step.Normal.x, step.Normal.y, step.D);
         const colour = step.Holds ? C.apart : C.overlap;
-        if (ends) S.rimmed(ctx, v, ...ends[0], ...ends[1], colour, 2, [6, 4]);
+        // Solid: a dashed line across the whole picture costs the canvas more to draw.
+        if (ends) S.rimmed(ctx, v, ...ends[0], ...ends[1], colour, 2);
         // Every corner of the shape whose edge it is not, by its side: white on the owner's
-        // side, blue beyond, hollow on the line.
+        // side, blue beyond, black on the line.
         const [corners, distances] =
             step.Owner === 0
                 ? [n.Shape.Corners, step.SecondDistances]

@@ -161,6 +161,12 @@ describe("stepping through the test", { concurrency: true }, () => {
                 const answer = /answers (overlapping|apart)/.exec(await words(page))[1];
                 assert.match(await page.locator("#step-pair").textContent(), new RegExp(answer));
                 await shootStepView(page, `steps-${program.name}-${screen.name}.png`);
+                await page
+                    .locator('.code [aria-current="step"]')
+                    .locator("xpath=ancestor::pre")
+                    .screenshot({
+                        path: join(shots, `steps-${program.name}-${screen.name}-listing.png`),
+                    });
                 await expectNoViolation(page, `${screen.name}, at the last step`);
 
                 for (let k = m - 1; k >= 1; k--) {
