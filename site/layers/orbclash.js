@@ -162,6 +162,7 @@
 
     L.explains({
         layout: FrameExplanation,
+        lookBack: Kept,
         beforeFrame: () => Module._KeepBallsBeforeFrame(),
         seen,
         draw,
