@@ -82,6 +82,8 @@ async function pause(page) {
     await page.locator("#pause").focus();
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.body.dataset.state === "paused");
+    // The words follow the last frame's pair within a quarter of a second.
+    await page.waitForTimeout(400);
     await page.waitForFunction(() =>
         document.getElementById("step-words").textContent.startsWith("Step "),
     );
