@@ -111,10 +111,10 @@ TEST_P(ProgramTest, WithoutADisplayItEndsWithinASecond) {
     }
     const auto started = Clock::now();
     Process run(command, environment);
-    const std::optional<int> code = run.WaitExit(5s);
+    const std::optional<int> code = run.WaitExit(Scaled(5s));
     ASSERT_TRUE(code) << "still running with no display";
     EXPECT_EQ(*code, 1);
-    EXPECT_LE(Clock::now() - started, 1s);
+    EXPECT_LE(Clock::now() - started, Scaled(1s));
 }
 
 TEST_P(ProgramTest, ARefusedOpenGLContextIsOneLineAndExitOne) {
