@@ -1,7 +1,7 @@
 # Cross-compiles the programs and their tests for 64-bit ARM Linux with Debian's cross compiler,
 # against the arm64 libraries that multiarch installs beside the machine's own
 # (/usr/lib/aarch64-linux-gnu), and runs what it builds under QEMU's user-mode emulator; the
-# presets arm64 and arm64-package (CMakePresets.json) use it.
+# presets arm64, arm64-still and arm64-package (CMakePresets.json) use it.
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The release files, tested as their users meet them: makes them (scripts/package.sh), and makes
 # them again from a copy of the tree under a path with a quote and a $ in it, later, in another
-# time zone and with another umask, to the same bytes; checks the Debian package with lintian,
-# its dependencies and its programs' hardening, holds the module digests built
-# with the package's flags to the table, installs the package, runs a program from it and
-# removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
+# time zone and with another umask, to the same bytes; checks each Debian package (amd64, arm64)
+# with lintian, its dependencies and its programs' hardening, holds the module digests built
+# with the package's flags to the table, installs the package, runs a program from it (the arm64
+# one under QEMU) and removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
 # resources and runs each program under Wine from there; unpacks the web zip, serves it with the
 # site's server and loads its gallery page in Chromium.
 set -euo pipefail
@@ -82,18 +82,20 @@ check_deb() {
     step "checking the $architecture package: lintian, its programs' hardening, AppStream" \
         "$checks/files.log" tests/package/deb-files.sh "$deb" "$checks"
     step "building the module digests with the $architecture package's flags" \
-        "build/$preset/digests.log" cmake --build --preset "$preset" -j "$(jobs)" --target module_digest
+        "build/$preset/digests.log" \
+        cmake --build --preset "$preset" -j "$(jobs)" --target module_digest
     step "comparing them with the table" "build/$preset/digests-test.log" ctest --preset "$preset"
-    step "checking the $architecture package's build for stack-clash and control-flow protection" \
+    step "checking the $architecture package's build for stack-clash, control-flow protection" \
         "$checks/protection.log" stack_clash_and_control_flow_protected "build/$preset" "$note"
+    local where="on this machine"
+    local install=(as_root tests/package/deb-check.sh "$deb" "$checks/deb")
     if throwaway_root_possible; then
-        step "installing the $architecture package in a throwaway root, running gridclash, removing it" \
-            "$checks/deb.log" as_root unshare --mount --propagation private \
-            tests/package/deb-check.sh "$deb" "$checks/deb" --root
-    else
-        step "installing the $architecture package on this machine, running gridclash, removing it" \
-            "$checks/deb.log" as_root tests/package/deb-check.sh "$deb" "$checks/deb"
+        where="in a throwaway root"
+        install=(as_root unshare --mount --propagation private
+            tests/package/deb-check.sh "$deb" "$checks/deb" --root)
     fi
+    step "installing the $architecture package $where, running gridclash, removing it" \
+        "$checks/deb.log" "${install[@]}"
 }
 check_deb amd64 package 'x86 feature: IBT, SHSTK'
 check_deb arm64 arm64-package 'AArch64 feature: BTI, PAC'
