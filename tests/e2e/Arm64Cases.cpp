@@ -79,7 +79,9 @@ Screenshot StillOf(const ProgramCase& program) {
         throw std::runtime_error(program.Title + " opened no window: " + run.Stderr());
     }
     const Milliseconds quiet = Scaled(program, 2s);
-    const auto end = std::chrono::steady_clock::now() + Scaled(program, 60s);
+    // Emulated on two busy cores, Orbclash's still took 155 s to run its frames; the test's own
+    // time limit (ten minutes) leaves room for this one.
+    const auto end = std::chrono::steady_clock::now() + Scaled(program, 100s);
     Screenshot shot = screen.TakeScreenshot();
     auto unchangedSince = std::chrono::steady_clock::now();
     while (!(ShowsShapes(shot) && std::chrono::steady_clock::now() - unchangedSince >= quiet)) {
