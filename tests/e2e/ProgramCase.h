@@ -40,6 +40,9 @@ struct ProgramCase {
     // Whether the test gives the window the keyboard focus, as a click would: Wine's windows
     // wait for a window manager to give it, and the test desktops have none.
     bool FocusByHand = false;
+    // Whether the program runs on the SDL host, natively or emulated, so that the checks of its
+    // own X connection apply: a Windows program reaches X through Wine's driver.
+    bool OnSdlHost = true;
     // How many times the native time the program may take to start, draw and end: an emulated
     // processor runs it, and its GL driver, slower.
     int TimeScale = 1;
