@@ -16,8 +16,9 @@ namespace E2E {
 
 namespace {
 
-// Under QEMU a program takes about a second and a half to open its window, and the spatial
-// programs draw a tenth of their native frames: five times the native time, for two busy cores.
+// Under QEMU a program took about 1 s to open its window and 1.5 to 1.8 s to draw its first
+// frame (natively 0.5 s), and draws far fewer frames a second: five times the native time, for
+// two busy cores.
 constexpr int EmulatedTimeScale = 5;
 
 // The programs of a build's folder, as the cases of a launcher and time scale.
@@ -115,12 +116,12 @@ TEST_P(Arm64StillTest, DrawsEveryPixelAsTheNativeStillDoes) {
     for (size_t i = 0; i < expected.Pixels.size(); ++i) {
         differ += expected.Pixels[i] == emulated.Pixels[i] ? 0 : 1;
     }
-    EXPECT_EQ(differ, 0u) << "pixels differ; the stills are in Arm64Still-"
-                          << GetParam().Native.Title << "-native.png and -arm64.png";
     if (differ > 0) {
         expected.SavePng("Arm64Still-" + GetParam().Native.Title + "-native.png");
         emulated.SavePng("Arm64Still-" + GetParam().Native.Title + "-arm64.png");
     }
+    EXPECT_EQ(differ, 0u) << "pixels differ; the stills are in Arm64Still-"
+                          << GetParam().Native.Title << "-native.png and -arm64.png";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arm64, Arm64StillTest,
