@@ -9,57 +9,9 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const FacePlaneStep = L.struct([
-        ["Owner", "i32"],
-        ["Plane", "i32"],
-        ["Normal", L.Vec3],
-        ["D", "f32"],
-        ["FirstDistances", L.array("f32", 8)],
-        ["SecondDistances", L.array("f32", 8)],
-        ["FirstSide", "i32"],
-        ["SecondSide", "i32"],
-        ["Holds", "bool"],
-        ["Touching", "bool"],
-        ["Line", "i32"],
-    ]);
-    const OrientedBoxesExplanation = L.struct([
-        ["Count", "i32"],
-        ["Steps", L.array(FacePlaneStep, 12, "Count")],
-        ["Collide", "bool"],
-    ]);
-    const OutlineEdge = L.struct([
-        ["From", L.WindowPoint],
-        ["To", L.WindowPoint],
-        ["Visible", "flag"],
-    ]);
-    const OtherBox = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Centre", L.WindowPoint],
-        ["Test", OrientedBoxesExplanation],
-    ]);
-    const PlaneOutline = L.struct([
-        ["Other", "i32"],
-        ["Step", "i32"],
-        ["Corners", L.array(L.WindowPoint, 4)],
-    ]);
-    const MostOthers = 31;
-    const MostPlaneOutlines = 3;
-    const FrameExplanation = L.struct([
-        ["Picked", "i32"],
-        ["PickedHit", "flag"],
-        ["PickedCentre", L.WindowPoint],
-        ["Edges", L.array(OutlineEdge, 12)],
-        ["Overlapping", "i32"],
-        ["OtherCount", "i32"],
-        ["Others", L.array(OtherBox, MostOthers, "OtherCount")],
-        ["OutlineCount", "i32"],
-        ["Outlines", L.array(PlaneOutline, MostPlaneOutlines, "OutlineCount")],
-    ]);
-
-    // A face plane of the pair: one of the picked box's (Owner 0) or of the other box's.
+    // A face plane of the pair: one of the picked box's (Owner "First") or of the other box's.
     function faceName(plane, picked, other) {
-        return `face ${plane.Plane} of ${plane.Owner === 0 ? picked : other}`;
+        return `face ${plane.Plane} of ${plane.Owner === "First" ? picked : other}`;
     }
 
     function draw(ctx, r, v) {
@@ -167,7 +119,6 @@
     });
 
     L.explains({
-        layout: FrameExplanation,
         seen: (r) => (picked = Math.max(r.Picked, 0)),
         draw,
         words,

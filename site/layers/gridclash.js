@@ -8,50 +8,10 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const AxisRect = L.struct([
-        ["Min", L.Vec2],
-        ["Max", L.Vec2],
-    ]);
-    const AxisExtents = L.struct([
-        ["Min1", "f32"],
-        ["Max1", "f32"],
-        ["Min2", "f32"],
-        ["Max2", "f32"],
-    ]);
-    const IntervalStep = L.struct([
-        ["Along", "i32"],
-        ["Test", "i32"],
-        ["Holds", "bool"],
-        ["Touching", "bool"],
-        ["Line", "i32"],
-        ["AxisLine", "i32"],
-    ]);
-    const AxisRectsExplanation = L.struct([
-        ["X", AxisExtents],
-        ["Y", AxisExtents],
-        ["Count", "i32"],
-        ["Steps", L.array(IntervalStep, 10, "Count")],
-        ["Collide", "bool"],
-    ]);
-    const NearRect = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Test", AxisRectsExplanation],
-    ]);
-    const MostNear = 8;
-    const FrameExplanation = L.struct([
-        ["CursorIndex", "i32"],
-        ["CursorHit", "flag"],
-        ["Cursor", AxisRect],
-        ["Overlapping", "i32"],
-        ["NearCount", "i32"],
-        ["Near", L.array(NearRect, MostNear, "NearCount")],
-    ]);
-
     // What the test found on an axis, "X" or "Y": whether the extents overlap, which its last
     // step there says, or undefined where it never tested them.
     function overlapOn(test, axis) {
-        const steps = test.Steps.filter((step) => step.Along === (axis === "X" ? 0 : 1));
+        const steps = test.Steps.filter((step) => step.Along === axis);
         return steps.length > 0 ? steps[steps.length - 1].Holds : undefined;
     }
 
@@ -192,5 +152,5 @@
         return `${parts.join("; ")}.`;
     }
 
-    L.explains({ layout: FrameExplanation, draw, words });
+    L.explains({ draw, words });
 })();

@@ -9,45 +9,10 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const OrientedRect = L.struct([["Corners", L.array(L.Vec2, 4)]]);
-    const EdgeLineStep = L.struct([
-        ["Owner", "i32"],
-        ["Edge", "i32"],
-        ["Normal", L.Vec2],
-        ["D", "f32"],
-        ["FirstDistances", L.array("f32", 4)],
-        ["SecondDistances", L.array("f32", 4)],
-        ["FirstSide", "i32"],
-        ["SecondSide", "i32"],
-        ["Holds", "bool"],
-        ["Touching", "bool"],
-        ["Line", "i32"],
-    ]);
-    const OrientedRectsExplanation = L.struct([
-        ["Count", "i32"],
-        ["Steps", L.array(EdgeLineStep, 8, "Count")],
-        ["Collide", "bool"],
-    ]);
-    const Neighbour = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Shape", OrientedRect],
-        ["Test", OrientedRectsExplanation],
-    ]);
-    const MostNear = 3;
-    const FrameExplanation = L.struct([
-        ["CursorIndex", "i32"],
-        ["CursorHit", "flag"],
-        ["Cursor", OrientedRect],
-        ["Overlapping", "i32"],
-        ["NearCount", "i32"],
-        ["Near", L.array(Neighbour, MostNear, "NearCount")],
-    ]);
-
-    // The edge a step's line runs along, of the square (Owner 0) or of the neighbour: its middle,
-    // and its direction, a unit vector.
+    // The edge a step's line runs along, of the square (Owner "First") or of the neighbour: its
+    // middle, and its direction, a unit vector.
     function edgeOf(cursor, neighbour, step) {
-        const corners = (step.Owner === 0 ? cursor : neighbour.Shape).Corners;
+        const corners = (step.Owner === "First" ? cursor : neighbour.Shape).Corners;
         const a = corners[step.Edge];
         const b = corners[(step.Edge + 1) % 4];
         const length = Math.hypot(b.x - a.x, b.y - a.y) || 1;
@@ -87,7 +52,7 @@
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
-        const near = r.Near.slice(0, v.narrow ? 2 : MostNear);
+        const near = v.narrow ? r.Near.slice(0, 2) : r.Near;
         // The eight lines of one overlapping pair at a time: the nearest (the first, as the
         // overlapping come first); the others are outlined, and the readout names them.
         for (const n of near) {
@@ -143,8 +108,8 @@
 
     // "edge line 6 (edge 2 of 7)": the square's edges are lines 0 to 3, the neighbour's 4 to 7.
     function lineName(step, index) {
-        const k = step.Owner * 4 + step.Edge;
-        return `edge line ${k} (edge ${step.Edge} of ${step.Owner === 0 ? "the square" : index})`;
+        const k = (step.Owner === "First" ? 0 : 4) + step.Edge;
+        return `edge line ${k} (edge ${step.Edge} of ${step.Owner === "First" ? "the square" : index})`;
     }
 
     function words(r) {
@@ -175,5 +140,5 @@
         return sentences.join(" ");
     }
 
-    L.explains({ layout: FrameExplanation, draw, words });
+    L.explains({ draw, words });
 })();

@@ -1,7 +1,7 @@
 // Gridclash's steps: the cursor square and one rectangle, through the interval tests that
 // AxisRectsCollide makes, on x and then, when the x intervals overlap, on y. Each step draws the
 // two intervals of its axis beside the pair, the end it asks about marked, and says what it
-// found. The steps are the Test.Steps of the record (site/layers/gridclash.js reads it).
+// found. The steps are the Test.Steps of the record (site/layer.js reads it).
 "use strict";
 
 (function () {
@@ -9,8 +9,9 @@
     const S = ClashSteps;
     const C = L.Colours;
 
-    const Axes = [
-        {
+    // By the step's Along.
+    const Axes = {
+        X: {
             name: "x",
             way: "across",
             min: "left edge",
@@ -18,7 +19,7 @@
             before: "left of",
             after: "right of",
         },
-        {
+        Y: {
             name: "y",
             way: "up and down",
             min: "top edge",
@@ -26,8 +27,8 @@
             before: "above",
             after: "below",
         },
-    ];
-    const Tests = ["Min1InSecond", "Max1InSecond", "Min2InFirst", "Max2InFirst", "Identical"];
+    };
+    const TestsPerAxis = 5; // an end of each interval in the other, and the identical rule
 
     // Whether rectangle n lies under the pointer, the cursor square's top-left corner.
     const underPointer = (r) => (n) =>
@@ -40,7 +41,7 @@
     // figures: [end's name, value, range's owner, low, high].
     function asked(step, e, other) {
         const axis = Axes[step.Along];
-        switch (Tests[step.Test]) {
+        switch (step.Test) {
             case "Min1InSecond":
                 return [`the square's ${axis.min}`, e.Min1, other, e.Min2, e.Max2];
             case "Max1InSecond":
@@ -55,7 +56,7 @@
     // What one test found: the end inside, outside by how much, or on an end (touching).
     function found(step, e, other) {
         const axis = Axes[step.Along];
-        if (Tests[step.Test] === "Identical") {
+        if (step.Test === "Identical") {
             const same = `Both intervals ${axis.way} are the same, from ${L.figure(e.Min1)} to ${L.figure(e.Max1)}`;
             if (step.Holds)
                 return `${same}: no end lies strictly inside the other, but they cover the same stretch, so they overlap ${axis.way}.`;
@@ -81,16 +82,16 @@
     function follows(steps, k, e, other) {
         const step = steps[k];
         const axis = Axes[step.Along];
-        if (step.Holds && step.Along === 0) {
+        if (step.Holds && step.Along === "X") {
             return `So the two overlap ${axis.way}; the test goes on to up and down (y).`;
         }
         if (step.Holds) {
             return "So they overlap up and down as well as across: the test stops here and answers overlapping.";
         }
-        if (Tests[step.Test] === "Max2InFirst") {
+        if (step.Test === "Max2InFirst") {
             return "No end lies strictly inside the other interval: the test asks last whether the two are the same.";
         }
-        if (Tests[step.Test] !== "Identical") return "The test tries the next end.";
+        if (step.Test !== "Identical") return "The test tries the next end.";
         // Apart on this axis: the gap runs between the square's far edge and the other's near
         // one, on whichever side the other lies.
         const right = e.Min2 - e.Max1 >= e.Min1 - e.Max2;
@@ -108,7 +109,7 @@
     // The step's two intervals in two lanes beside the pair, the square's first: below the
     // pair for x and to its right for y, or above it and to its left where the picture ends.
     function draw(ctx, v, cursor, n, step) {
-        const x = step.Along === 0;
+        const x = step.Along === "X";
         const e = x ? n.Test.X : n.Test.Y;
         const rect = {
             Min: { x: n.Test.X.Min2, y: n.Test.Y.Min2 },
@@ -133,8 +134,9 @@
         segment(e.Min2, e.Max2, 1, partnerColour, 4);
         // The tested end (both ends, for the identical rule), carried through the shape it
         // belongs to and across both lanes.
-        const identical = Tests[step.Test] === "Identical";
-        const mine = step.Test <= 1 || identical; // an end of the square's
+        const identical = step.Test === "Identical";
+        // An end of the square's, or both.
+        const mine = step.Test === "Min1InSecond" || step.Test === "Max1InSecond" || identical;
         const owner = mine ? cursor : rect;
         const ends = identical ? [e.Min1, e.Max1] : [asked(step, e, "")[1]];
         const from = Math.min(nearSide(owner), base);
@@ -166,17 +168,17 @@
     function notNeeded(steps) {
         const last = steps[steps.length - 1];
         const left = [];
-        const xDone = steps.filter((s) => s.Along === 0).length;
-        if (last.Along === 0 && !last.Holds) {
+        const xDone = steps.filter((s) => s.Along === "X").length;
+        if (last.Along === "X" && !last.Holds) {
             left.push("the whole test up and down (y), since the two are apart across");
         } else {
-            if (xDone < Tests.length)
+            if (xDone < TestsPerAxis)
                 left.push(
-                    `${Tests.length - xDone} of the 5 tests across (x), since one already found overlap`,
+                    `${TestsPerAxis - xDone} of the 5 tests across (x), since one already found overlap`,
                 );
             const yDone = steps.length - xDone;
-            if (last.Along === 1 && yDone < Tests.length)
-                left.push(`${Tests.length - yDone} of the 5 tests up and down (y)`);
+            if (last.Along === "Y" && yDone < TestsPerAxis)
+                left.push(`${TestsPerAxis - yDone} of the 5 tests up and down (y)`);
         }
         return left.length > 0
             ? `Not needed for this pair: ${L.list(left)}.`
@@ -214,7 +216,7 @@
                 count: steps.length,
                 step(k) {
                     const step = steps[k];
-                    const e = step.Along === 0 ? n.Test.X : n.Test.Y;
+                    const e = n.Test[step.Along];
                     return {
                         lines: [
                             { file: "DMath/DMath.h", line: step.Line },

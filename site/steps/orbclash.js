@@ -2,7 +2,7 @@
 // that SpheresCollide made of them, the distance of the centres against the sum of the radii.
 // The step draws the segment between the two centres as the frame's camera showed them, each
 // end with its ball's number. The step is the Test.Steps[0] of the record
-// (site/layers/orbclash.js reads it); every pair there overlapped, or it would not be pushed.
+// (site/layer.js reads it); every pair there overlapped, or it would not be pushed.
 "use strict";
 
 (function () {

@@ -2,7 +2,7 @@
 // CirclesCollide makes, the distance of the centres against the sum of the radii. The step
 // draws a circle round the cursor circle's centre as wide as the radii add up to: the other
 // centre lies inside it exactly when the circles overlap. The step is the Test.Steps[0] of the
-// record (site/layers/ringclash.js reads it).
+// record (site/layer.js reads it).
 "use strict";
 
 (function () {

@@ -2,8 +2,7 @@
 // OrientedRectsCollide tries, in its order: the square's edge that faces the rectangle, the
 // rectangle's that faces the square, then the others, until one separates them. Each step draws
 // its line across the picture and marks every corner of the rectangle whose edge it is not by
-// the side it lies on. The steps are the Test.Steps of the record (site/layers/tiltclash.js
-// reads it).
+// the side it lies on. The steps are the Test.Steps of the record (site/layer.js reads it).
 "use strict";
 
 (function () {
@@ -70,7 +69,7 @@
 
     function words(steps, k, other) {
         const step = steps[k];
-        const mine = step.Owner === 0; // the square's edge
+        const mine = step.Owner === "First"; // the square's edge
         const owner = mine ? "the square" : other;
         const early = k < 2 ? ", tried early because it faces the other shape" : "";
         const line = `the line along ${owner}'s ${facing(step)} edge${early}.`;
@@ -105,7 +104,7 @@
         // Every corner of the shape whose edge it is not, by its side: white on the owner's
         // side, blue beyond, black on the line.
         const [corners, distances] =
-            step.Owner === 0
+            step.Owner === "First"
                 ? [n.Shape.Corners, step.SecondDistances]
                 : [r.Cursor.Corners, step.FirstDistances];
         corners.forEach((p, k) => {
