@@ -1,0 +1,133 @@
+// The exact answers in doubles (Exactness/) held to the same answers in rational arithmetic
+// (tests/support/RationalReference.h) over random, near and scene pairs of every program, and
+// every disagreement of a test with the exact answer explained by a named cause.
+#include "Exactness/Exactness.h"
+#include "Exactness/Expansion.h"
+#include "tests/support/Pairs.h"
+#include "tests/support/RandomPairs.h"
+#include "tests/support/RationalReference.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <random>
+#include <string>
+
+namespace {
+
+using Exactness::Cause;
+using Exactness::Comparison;
+
+// Pairs of each kind: random, near and scene pairs.
+constexpr int32_t RandomCount = 4000;
+constexpr uint64_t RandomSeed = 20240624;
+
+std::string Describe(const Comparison& c) {
+    return "test " + std::to_string(static_cast<int>(c.TestCollide)) + ", exact " +
+           std::to_string(static_cast<int>(c.ExactCollide)) + ", cause " +
+           Exactness::CauseName(c.Why) + ", steps " + std::to_string(c.Steps) + ", along " +
+           std::to_string(static_cast<int>(c.Deciding.Kind)) + " " +
+           std::to_string(c.Deciding.Index) + " " + std::to_string(c.Deciding.Other) + ", margin " +
+           std::to_string(c.Deciding.Margin);
+}
+
+// The double form gives the rational answer: the same answers and cause, and a deciding
+// direction as far apart (or as little overlapping) as the reference's, to rounding.
+void ExpectSame(const Comparison& fast, const Comparison& exact, const std::string& where) {
+    SCOPED_TRACE(where + "\n  double form: " + Describe(fast) +
+                 "\n  rational:    " + Describe(exact));
+    ASSERT_TRUE(fast.Certain);
+    EXPECT_EQ(fast.TestCollide, exact.TestCollide);
+    EXPECT_EQ(fast.ExactCollide, exact.ExactCollide);
+    EXPECT_EQ(fast.Why, exact.Why);
+    EXPECT_EQ(fast.Steps, exact.Steps);
+    const double scale = 1e-9 * (1 + std::fabs(exact.Deciding.Margin));
+    EXPECT_NEAR(fast.Deciding.Margin, exact.Deciding.Margin, scale);
+    if (fast.Deciding.Kind == exact.Deciding.Kind && fast.Deciding.Index == exact.Deciding.Index &&
+        fast.Deciding.Other == exact.Deciding.Other) {
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(fast.Deciding.Normal[k], exact.Deciding.Normal[k], 1e-9);
+        }
+        EXPECT_NEAR(fast.Deciding.Offset, exact.Deciding.Offset,
+                    1e-9 * (1 + std::fabs(exact.Deciding.Offset)));
+    }
+}
+
+// Every disagreement has its one named cause.
+void ExpectExplained(const Comparison& c, const std::string& where) {
+    if (c.TestCollide == c.ExactCollide) {
+        EXPECT_EQ(c.Why, Cause::None) << where;
+        return;
+    }
+    EXPECT_NE(c.Why, Cause::None) << where << ": unexplained, " << Describe(c);
+    EXPECT_NE(c.Why, Cause::Several) << where << ": " << Describe(c);
+}
+
+template <typename Shape, typename Fast, typename Reference>
+void ExpectAgreement(const std::vector<Pairs::Pair<Shape>>& pairs, Fast fast, Reference reference,
+                     const std::string& set) {
+    int disagreements = 0;
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const Comparison f = fast(pairs[n].First, pairs[n].Second);
+        const Comparison r = reference(pairs[n].First, pairs[n].Second);
+        const std::string where = set + " pair " + std::to_string(n);
+        ExpectSame(f, r, where);
+        ExpectExplained(r, where);
+        disagreements += static_cast<int>(r.TestCollide != r.ExactCollide);
+        if (::testing::Test::HasFailure()) {
+            return;
+        }
+    }
+    ::testing::Test::RecordProperty(set, disagreements);
+}
+
+TEST(Exactness, CirclesAgreeWithTheRationalReference) {
+    ExpectAgreement(RandomPairs::Circles(RandomSeed, RandomCount), Exactness::CompareCircles,
+                    Rational::CompareCircles, "random");
+    ExpectAgreement(Pairs::NearCircles(Pairs::NearSeed), Exactness::CompareCircles,
+                    Rational::CompareCircles, "near");
+    ExpectAgreement(Pairs::SceneCircles(Pairs::SceneSeed), Exactness::CompareCircles,
+                    Rational::CompareCircles, "scene");
+}
+
+TEST(Exactness, AxisRectsAgreeWithTheRationalReference) {
+    ExpectAgreement(RandomPairs::AxisRects(RandomSeed, RandomCount), Exactness::CompareAxisRects,
+                    Rational::CompareAxisRects, "random");
+    ExpectAgreement(Pairs::NearAxisRects(Pairs::NearSeed), Exactness::CompareAxisRects,
+                    Rational::CompareAxisRects, "near");
+    ExpectAgreement(Pairs::SceneAxisRects(Pairs::SceneSeed), Exactness::CompareAxisRects,
+                    Rational::CompareAxisRects, "scene");
+}
+
+TEST(Exactness, OrientedRectsAgreeWithTheRationalReference) {
+    ExpectAgreement(RandomPairs::OrientedRects(RandomSeed, RandomCount),
+                    Exactness::CompareOrientedRects, Rational::CompareOrientedRects, "random");
+    ExpectAgreement(Pairs::Shapes(Pairs::NearTiltRects(Pairs::NearSeed)),
+                    Exactness::CompareOrientedRects, Rational::CompareOrientedRects, "near");
+    ExpectAgreement(Pairs::Shapes(Pairs::SceneTiltRects(Pairs::SceneSeed)),
+                    Exactness::CompareOrientedRects, Rational::CompareOrientedRects, "scene");
+}
+
+TEST(Exactness, SpheresAgreeWithTheRationalReference) {
+    ExpectAgreement(RandomPairs::Spheres(RandomSeed, RandomCount), Exactness::CompareSpheres,
+                    Rational::CompareSpheres, "random");
+    ExpectAgreement(Pairs::NearSpheres(Pairs::NearSeed), Exactness::CompareSpheres,
+                    Rational::CompareSpheres, "near");
+    ExpectAgreement(Pairs::SceneSpheres(Pairs::SceneSeed), Exactness::CompareSpheres,
+                    Rational::CompareSpheres, "scene");
+}
+
+TEST(Exactness, OrientedBoxesAgreeWithTheRationalReference) {
+    ExpectAgreement(RandomPairs::Boxes(RandomSeed, RandomCount), Exactness::CompareOrientedBoxes,
+                    Rational::CompareOrientedBoxes, "random");
+    ExpectAgreement(RandomPairs::UnitCubes(RandomSeed, RandomCount),
+                    Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes, "cubes");
+    ExpectAgreement(Pairs::Shapes(Pairs::NearCrates(Pairs::NearSeed)),
+                    Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes, "near");
+    ExpectAgreement(Pairs::Shapes(Pairs::SceneCrates(Pairs::SceneSeed)),
+                    Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes, "scene");
+}
+
+} // namespace
