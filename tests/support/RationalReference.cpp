@@ -291,6 +291,18 @@ Comparison CompareOrientedRects(const Col2D::OrientedRect& first,
         return owner.Corners[(k % 4 + end) % 4];
     };
 
+    std::vector<Candidate> edges;
+    for (int k = 0; k < 8; ++k) {
+        const V n = Turned(Of(edgeEnds(k, 1)) - Of(edgeEnds(k, 0)));
+        edges.push_back({k < 4 ? Along::FirstSide : Along::SecondSide, k % 4, 0, n});
+    }
+    const Best edgeBest = BestOf(edges, a, b);
+    const Best hullBest = HullBest(a, b, true);
+    const Best& deciding = edgeBest.Apart() == hullBest.Apart() ? edgeBest : hullBest;
+    const bool test = Col2D::OrientedRectsCollide(first, second);
+    if (test == !hullBest.Apart()) {
+        return Judge({test, test}, {Cause::None}, DirectionOf(deciding));
+    }
     // The test's own lines, each corner's distance exact.
     const bool floatLines = SideCodesSeparate(8, a, b, [&](int k, const V& p) -> Q {
         float nx = 0;
@@ -322,16 +334,7 @@ Comparison CompareOrientedRects(const Col2D::OrientedRect& first,
         }
         return false;
     }();
-    std::vector<Candidate> edges;
-    for (int k = 0; k < 8; ++k) {
-        const V n = Turned(Of(edgeEnds(k, 1)) - Of(edgeEnds(k, 0)));
-        edges.push_back({k < 4 ? Along::FirstSide : Along::SecondSide, k % 4, 0, n});
-    }
-    const Best edgeBest = BestOf(edges, a, b);
-    const Best hullBest = HullBest(a, b, true);
-    const Best& deciding = edgeBest.Apart() == hullBest.Apart() ? edgeBest : hullBest;
-    return Judge({Col2D::OrientedRectsCollide(first, second), !floatLines, !exactLines,
-                  !edgeBest.Apart(), !hullBest.Apart()},
+    return Judge({test, !floatLines, !exactLines, !edgeBest.Apart(), !hullBest.Apart()},
                  {Cause::DistanceRounding, Cause::LineRounding, Cause::ToleranceBand,
                   Cause::NotQuiteTheShape},
                  DirectionOf(deciding));
@@ -343,29 +346,6 @@ Comparison CompareOrientedBoxes(const Col3D::OrientedBox& first, const Col3D::Or
     const auto planeOf = [&](int k) -> const Col3D::Plane& {
         return (k < 6 ? first : second).Planes[k % 6];
     };
-
-    // The stored planes, each corner's distance exact.
-    const bool storedPlanes = SideCodesSeparate(12, a, b, [&](int k, const V& p) -> Q {
-        const Col3D::Plane& plane = planeOf(k);
-        return Dot(Of(plane.Normal), p) + Q(plane.D);
-    });
-    // The stored normals, each plane moved onto its own box's outermost corner.
-    const bool supportingPlanes = SideCodesSeparate(12, a, b, [&](int k, const V& p) -> Q {
-        const V n = Of(planeOf(k).Normal);
-        const Corners& own = k < 6 ? a : b;
-        Q outermost = Dot(n, own[0]);
-        for (const V& q : own) {
-            const Q t = Dot(n, q);
-            outermost = t > outermost ? t : outermost;
-        }
-        return Dot(n, p) - outermost;
-    });
-    std::vector<Candidate> stored;
-    for (int k = 0; k < 12; ++k) {
-        stored.push_back(
-            {k < 6 ? Along::FirstSide : Along::SecondSide, k % 6 / 2, 0, Of(planeOf(k).Normal)});
-    }
-    const bool storedNormals = BestOf(stored, a, b).Apart();
 
     // The directions of the boxes the stored corners span: the faces across each axis and the
     // edges of one box across the edges of the other.
@@ -408,8 +388,38 @@ Comparison CompareOrientedBoxes(const Col3D::OrientedBox& first, const Col3D::Or
             }
         }
     }
-    return Judge({Col3D::OrientedBoxesCollide(first, second), !storedPlanes, !supportingPlanes,
-                  !storedNormals, !faces, !boxBest.Apart(), !deciding.Apart()},
+    const bool test = Col3D::OrientedBoxesCollide(first, second);
+    if (test == !deciding.Apart()) {
+        return Judge({test, test}, {Cause::None}, DirectionOf(deciding));
+    }
+    // The stored planes, each corner's distance exact.
+    const bool storedPlanes = SideCodesSeparate(12, a, b, [&](int k, const V& p) -> Q {
+        const Col3D::Plane& plane = planeOf(k);
+        return Dot(Of(plane.Normal), p) + Q(plane.D);
+    });
+    // The stored normals, each plane moved onto its own box's outermost corner.
+    std::vector<Q> outermost;
+    for (int k = 0; k < 12; ++k) {
+        const V n = Of(planeOf(k).Normal);
+        const Corners& own = k < 6 ? a : b;
+        outermost.push_back(Dot(n, own[0]));
+        for (const V& q : own) {
+            const Q t = Dot(n, q);
+            outermost.back() = t > outermost.back() ? t : outermost.back();
+        }
+    }
+    const bool supportingPlanes = SideCodesSeparate(12, a, b, [&](int k, const V& p) -> Q {
+        return Dot(Of(planeOf(k).Normal), p) - outermost[static_cast<std::size_t>(k)];
+    });
+    std::vector<Candidate> stored;
+    for (int k = 0; k < 12; ++k) {
+        stored.push_back(
+            {k < 6 ? Along::FirstSide : Along::SecondSide, k % 6 / 2, 0, Of(planeOf(k).Normal)});
+    }
+    const bool storedNormals = BestOf(stored, a, b).Apart();
+
+    return Judge({test, !storedPlanes, !supportingPlanes, !storedNormals, !faces, !boxBest.Apart(),
+                  !deciding.Apart()},
                  {Cause::DistanceRounding, Cause::PlaneRounding, Cause::ToleranceBand,
                   Cause::PlaneRounding, Cause::EdgeAgainstEdge, Cause::NotQuiteTheShape},
                  DirectionOf(deciding));

@@ -83,49 +83,107 @@ void ExpectAgreement(const std::vector<Pairs::Pair<Shape>>& pairs, Fast fast, Re
     ::testing::Test::RecordProperty(set, disagreements);
 }
 
-TEST(Exactness, CirclesAgreeWithTheRationalReference) {
+// Sums of products of floats, the polynomials the exact answers are made of, against the same
+// sums in rationals: floats of every size, and terms that nearly cancel.
+TEST(Expansion, SumsOfProductsOfFloatsAreExact) {
+    std::mt19937_64 generator(RandomSeed);
+    std::uniform_int_distribution<int> exponent(-60, 60);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    const auto anyFloat = [&]() {
+        return static_cast<float>(std::ldexp(unit(generator), exponent(generator)));
+    };
+    for (int trial = 0; trial < 20000; ++trial) {
+        Exactness::Expansion sum;
+        mpq_class exact = 0;
+        const int terms = 1 + trial % 6;
+        for (int t = 0; t < terms; ++t) {
+            Exactness::Expansion product(1);
+            mpq_class exactProduct = 1;
+            for (int f = 0; f < 1 + (trial + t) % 4; ++f) {
+                // Every other trial repeats a factor nudged by one unit, so that terms cancel.
+                float x = anyFloat();
+                if (trial % 2 == 1 && t % 2 == 1 && f == 0) {
+                    x = -std::nextafter(x, 2 * x);
+                }
+                product = product * Exactness::Expansion(x);
+                exactProduct *= mpq_class(x);
+            }
+            sum = t % 2 == 0 ? sum + product : sum - product;
+            exact = t % 2 == 0 ? mpq_class(exact + exactProduct) : mpq_class(exact - exactProduct);
+        }
+        ASSERT_FALSE(sum.Lost());
+        ASSERT_EQ(sum.Sign(), sgn(exact)) << "trial " << trial;
+        const double value = exact.get_d();
+        ASSERT_NEAR(sum.Estimate(), value, 1e-15 * std::fabs(value)) << "trial " << trial;
+    }
+}
+
+// Each program's pairs: random, near and scene pairs, each set a test of its own.
+TEST(Exactness, RandomCirclesAgree) {
     ExpectAgreement(RandomPairs::Circles(RandomSeed, RandomCount), Exactness::CompareCircles,
                     Rational::CompareCircles, "random");
+}
+TEST(Exactness, NearCirclesAgree) {
     ExpectAgreement(Pairs::NearCircles(Pairs::NearSeed), Exactness::CompareCircles,
                     Rational::CompareCircles, "near");
+}
+TEST(Exactness, SceneCirclesAgree) {
     ExpectAgreement(Pairs::SceneCircles(Pairs::SceneSeed), Exactness::CompareCircles,
                     Rational::CompareCircles, "scene");
 }
 
-TEST(Exactness, AxisRectsAgreeWithTheRationalReference) {
+TEST(Exactness, RandomAxisRectsAgree) {
     ExpectAgreement(RandomPairs::AxisRects(RandomSeed, RandomCount), Exactness::CompareAxisRects,
                     Rational::CompareAxisRects, "random");
+}
+TEST(Exactness, NearAxisRectsAgree) {
     ExpectAgreement(Pairs::NearAxisRects(Pairs::NearSeed), Exactness::CompareAxisRects,
                     Rational::CompareAxisRects, "near");
+}
+TEST(Exactness, SceneAxisRectsAgree) {
     ExpectAgreement(Pairs::SceneAxisRects(Pairs::SceneSeed), Exactness::CompareAxisRects,
                     Rational::CompareAxisRects, "scene");
 }
 
-TEST(Exactness, OrientedRectsAgreeWithTheRationalReference) {
+TEST(Exactness, RandomOrientedRectsAgree) {
     ExpectAgreement(RandomPairs::OrientedRects(RandomSeed, RandomCount),
                     Exactness::CompareOrientedRects, Rational::CompareOrientedRects, "random");
+}
+TEST(Exactness, NearOrientedRectsAgree) {
     ExpectAgreement(Pairs::Shapes(Pairs::NearTiltRects(Pairs::NearSeed)),
                     Exactness::CompareOrientedRects, Rational::CompareOrientedRects, "near");
+}
+TEST(Exactness, SceneOrientedRectsAgree) {
     ExpectAgreement(Pairs::Shapes(Pairs::SceneTiltRects(Pairs::SceneSeed)),
                     Exactness::CompareOrientedRects, Rational::CompareOrientedRects, "scene");
 }
 
-TEST(Exactness, SpheresAgreeWithTheRationalReference) {
+TEST(Exactness, RandomSpheresAgree) {
     ExpectAgreement(RandomPairs::Spheres(RandomSeed, RandomCount), Exactness::CompareSpheres,
                     Rational::CompareSpheres, "random");
+}
+TEST(Exactness, NearSpheresAgree) {
     ExpectAgreement(Pairs::NearSpheres(Pairs::NearSeed), Exactness::CompareSpheres,
                     Rational::CompareSpheres, "near");
+}
+TEST(Exactness, SceneSpheresAgree) {
     ExpectAgreement(Pairs::SceneSpheres(Pairs::SceneSeed), Exactness::CompareSpheres,
                     Rational::CompareSpheres, "scene");
 }
 
-TEST(Exactness, OrientedBoxesAgreeWithTheRationalReference) {
+TEST(Exactness, RandomOrientedBoxesAgree) {
     ExpectAgreement(RandomPairs::Boxes(RandomSeed, RandomCount), Exactness::CompareOrientedBoxes,
                     Rational::CompareOrientedBoxes, "random");
+}
+TEST(Exactness, UnitCubesAgree) {
     ExpectAgreement(RandomPairs::UnitCubes(RandomSeed, RandomCount),
                     Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes, "cubes");
+}
+TEST(Exactness, NearOrientedBoxesAgree) {
     ExpectAgreement(Pairs::Shapes(Pairs::NearCrates(Pairs::NearSeed)),
                     Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes, "near");
+}
+TEST(Exactness, SceneOrientedBoxesAgree) {
     ExpectAgreement(Pairs::Shapes(Pairs::SceneCrates(Pairs::SceneSeed)),
                     Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes, "scene");
 }
