@@ -317,6 +317,10 @@ void Print(const Col3D::OrientedBox& b) {
     for (const DMath::Vec3& p : b.Corners) {
         std::printf("{%a, %a, %a}, ", p.x, p.y, p.z);
     }
+    std::printf("}, planes {");
+    for (const Col3D::Plane& q : b.Planes) {
+        std::printf("{{%a, %a, %a}, %a}, ", q.Normal.x, q.Normal.y, q.Normal.z, q.D);
+    }
     std::printf("}");
 }
 
@@ -347,7 +351,7 @@ int Examples() {
     FirstOfEachCause("Tiltclash", Pairs::Shapes(ManyNear(10, Pairs::NearTiltRects)),
                      Exactness::CompareOrientedRects);
     FirstOfEachCause("Orbclash", ManyNear(10, Pairs::NearSpheres), Exactness::CompareSpheres);
-    FirstOfEachCause("Crateclash", Pairs::Shapes(ManyNear(10, Pairs::NearCrates)),
+    FirstOfEachCause("Crateclash", Pairs::Shapes(ManyNear(100, Pairs::NearCrates)),
                      Exactness::CompareOrientedBoxes);
     FirstOfEachCause("Crateclash", RandomPairs::UnitCubes(1, 100000),
                      Exactness::CompareOrientedBoxes);

@@ -2,10 +2,12 @@
 // (tests/support/RationalReference.h) over random, near and scene pairs of every program, and
 // every disagreement of a test with the exact answer explained by a named cause.
 #include "Exactness/Exactness.h"
+#include "Exactness/Cases.h"
 #include "Exactness/Expansion.h"
 #include "tests/support/Pairs.h"
 #include "tests/support/RandomPairs.h"
 #include "tests/support/RationalReference.h"
+#include "tests/unit/ExactnessFoundPairs.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -81,6 +83,114 @@ void ExpectAgreement(const std::vector<Pairs::Pair<Shape>>& pairs, Fast fast, Re
         }
     }
     ::testing::Test::RecordProperty(set, disagreements);
+}
+
+// The rational reference gives a pair the stated answers and cause, and the double form the
+// reference's comparison.
+template <typename Shape, typename Fast, typename Reference>
+void ExpectCase(const char* name, const Shape& first, const Shape& second,
+                const Exactness::Verdicts& expected, Fast fast, Reference reference) {
+    const Comparison exact = reference(first, second);
+    SCOPED_TRACE(std::string(name) + ": " + Describe(exact));
+    EXPECT_EQ(exact.TestCollide, expected.TestCollide);
+    EXPECT_EQ(exact.ExactCollide, expected.ExactCollide);
+    EXPECT_EQ(exact.Why, expected.Why);
+    ExpectSame(fast(first, second), exact, name);
+}
+
+// The pages' cases, and more made by hand or found, a pair or more for each cause.
+TEST(ExactnessCauses, CirclesByHand) {
+    for (const Exactness::CircleCase& c : Exactness::CircleCases()) {
+        ExpectCase(c.Name, c.First, c.Second, c.Expected, Exactness::CompareCircles,
+                   Rational::CompareCircles);
+    }
+    // The sum of a huge radius and a tiny one, rounded to a double, is the huge one alone.
+    ExpectCase("A radius's sum rounded", Col2D::Circle{{0, 0}, 1e9f},
+               Col2D::Circle{{1e9f, 0}, 0x1p-30f}, {false, true, Cause::RadiusSumRounding},
+               Exactness::CompareCircles, Rational::CompareCircles);
+}
+
+TEST(ExactnessCauses, AxisRectsByHand) {
+    for (const Exactness::AxisRectCase& c : Exactness::AxisRectCases()) {
+        ExpectCase(c.Name, c.First, c.Second, c.Expected, Exactness::CompareAxisRects,
+                   Rational::CompareAxisRects);
+    }
+    // A rectangle of no width inside another: no line has them on opposite sides.
+    ExpectCase("A line inside a rectangle", Col2D::AxisRect{{5, 2}, {5, 8}},
+               Col2D::AxisRect{{0, 0}, {10, 10}}, {true, true, Cause::None},
+               Exactness::CompareAxisRects, Rational::CompareAxisRects);
+}
+
+TEST(ExactnessCauses, OrientedRectsByHand) {
+    for (const Exactness::OrientedRectCase& c : Exactness::OrientedRectCases()) {
+        ExpectCase(c.Name, Exactness::Built(c.First), Exactness::Built(c.Second), c.Expected,
+                   Exactness::CompareOrientedRects, Rational::CompareOrientedRects);
+    }
+}
+
+TEST(ExactnessCauses, SpheresByHand) {
+    for (const Exactness::SphereCase& c : Exactness::SphereCases()) {
+        ExpectCase(c.Name, c.First, c.Second, c.Expected, Exactness::CompareSpheres,
+                   Rational::CompareSpheres);
+    }
+}
+
+TEST(ExactnessCauses, OrientedBoxesByHand) {
+    for (const Exactness::OrientedBoxCase& c : Exactness::OrientedBoxCases()) {
+        ExpectCase(c.Name, Exactness::Built(c.First), Exactness::Built(c.Second), c.Expected,
+                   Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes);
+    }
+    const Exactness::Crate cube{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 1, 1}};
+    // A cube turned a quarter about z, its edge 0.00002 past the first cube's face x = 0.5,
+    // whose stored plane lies 0.00015 beyond it: only a plane on the corners parts them.
+    Col3D::OrientedBox pushed = Exactness::Built(cube);
+    pushed.Planes[0].D = -0.50015f;
+    const Col3D::OrientedBox turned =
+        Exactness::Built({{0.50002f + 0.70710678f, 0, 0}, {1, 1, 0}, {0, 0, 1}, {1, 1, 1}});
+    ExpectCase("A stored plane off its corners", pushed, turned,
+               {true, false, Cause::PlaneRounding}, Exactness::CompareOrientedBoxes,
+               Rational::CompareOrientedBoxes);
+    // A cube whose corner 7, (-0.5, -0.5, -0.5), is pushed in: a small cube by it lies past the
+    // hull's cut, along no direction of the box the other corners span.
+    Col3D::OrientedBox cut = Exactness::Built({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 1}});
+    cut.Corners[7] = {-0.4f, -0.4f, -0.4f};
+    const Col3D::OrientedBox small =
+        Exactness::Built({{-0.47f, -0.47f, -0.47f}, {1, 0, 0}, {0, 0, 1}, {0.05f, 0.05f, 0.05f}});
+    ExpectCase("A corner pushed in", cut, small, {true, false, Cause::NotQuiteTheShape},
+               Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes);
+    ExpectCase("A corner's distance rounded", FoundPairs::BoxDistanceRoundingFirst,
+               FoundPairs::BoxDistanceRoundingSecond, {false, true, Cause::DistanceRounding},
+               Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes);
+    ExpectCase("Several causes at once", FoundPairs::BoxSeveralCausesFirst,
+               FoundPairs::BoxSeveralCausesSecond, {false, true, Cause::Several},
+               Exactness::CompareOrientedBoxes, Rational::CompareOrientedBoxes);
+}
+
+// The box test's known limit: the two boxes of the edge-against-edge example are parted by a
+// direction across an edge of each, about 0.5 wide, which a page draws as a plane.
+TEST(ExactnessCauses, EdgeAgainstEdgeIsPartedAcrossAnEdgeOfEach) {
+    const Exactness::OrientedBoxCase& example = Exactness::OrientedBoxCases()[0];
+    const Comparison c = Rational::CompareOrientedBoxes(Exactness::Built(example.First),
+                                                        Exactness::Built(example.Second));
+    EXPECT_EQ(c.Deciding.Kind, Exactness::Along::EdgeCross);
+    EXPECT_NEAR(c.Deciding.Margin, 0.5, 0.1);
+}
+
+// The box directions, with the hull tried only where rounding could matter, give the answer
+// of every direction that could part two hulls of eight corners: on unit cubes, a quarter of
+// them near the box test's limit, and on pairs a hair's breadth from contact.
+TEST(ExactnessCauses, BoxDirectionsPartWhatTheHullsPart) {
+    auto pairs = RandomPairs::UnitCubes(RandomSeed + 1, 120);
+    const auto near = Pairs::Shapes(Pairs::NearCrates(Pairs::NearSeed));
+    pairs.insert(pairs.end(), near.begin(), near.begin() + 40);
+    int edgeOnly = 0;
+    for (size_t n = 0; n < pairs.size(); ++n) {
+        const Comparison c = Rational::CompareOrientedBoxes(pairs[n].First, pairs[n].Second);
+        EXPECT_EQ(c.ExactCollide, Rational::HullsOverlap(pairs[n].First, pairs[n].Second))
+            << "pair " << n << ": " << Describe(c);
+        edgeOnly += static_cast<int>(c.Why == Cause::EdgeAgainstEdge);
+    }
+    ::testing::Test::RecordProperty("edge_against_edge", edgeOnly);
 }
 
 // Sums of products of floats, the polynomials the exact answers are made of, against the same
