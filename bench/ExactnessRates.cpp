@@ -358,12 +358,83 @@ int Examples() {
     return 0;
 }
 
+// What comparing every pair of a frame costs: each scene at its largest, the cursor sweeping
+// and the clock running at 60 Hz as in clash_update_time; the median of 15 runs of 200 frames.
+template <typename Item, typename Shape>
+double MicrosecondsPerFrame(std::vector<Item>& shapes, void (*create)(int32_t),
+                            void (*update)(), int32_t count,
+                            Comparison (*compare)(const Shape&, const Shape&),
+                            bool (*test)(const Shape&, const Shape&)) {
+    constexpr int SettleFrames = 600; // the balls need about 560 frames to fall to the floor
+    constexpr int Frames = 200;
+    constexpr int Runs = 15;
+    FakeHost::Reset(20240603);
+    create(count);
+    int frame = 0;
+    const auto next = [&]() {
+        ++frame;
+        Host::MousePos = {(frame * 7) % 640, (frame * 3) % 480};
+        FakeHost::SetElapsedMs(frame * 16);
+        update();
+    };
+    for (int f = 0; f < SettleFrames; ++f) {
+        next();
+    }
+    std::vector<double> runs;
+    int64_t disagreeing = 0;
+    for (int run = 0; run < Runs; ++run) {
+        std::chrono::duration<double, std::micro> spent{0};
+        for (int f = 0; f < Frames; ++f) {
+            next();
+            const auto start = std::chrono::steady_clock::now();
+            const Exactness::FrameComparison compared =
+                Exactness::CompareFrame(std::span<const Item>(shapes), compare, test);
+            spent += std::chrono::steady_clock::now() - start;
+            disagreeing += compared.Disagreeing;
+        }
+        runs.push_back(spent.count() / Frames);
+    }
+    std::nth_element(runs.begin(), runs.begin() + Runs / 2, runs.end());
+    // Printed so that the comparisons cannot be left out.
+    std::fprintf(stderr, "%lld disagreements\n", static_cast<long long>(disagreeing));
+    return runs[Runs / 2];
+}
+
+int FrameCost(const char* label) {
+    std::printf("| program | items | pairs a frame | every pair compared, %s (us) |\n"
+                "|---|---:|---:|---:|\n",
+                label);
+    const auto row = [](const char* name, int32_t count, double us) {
+        std::printf("| %s | %d | %d | %.1f |\n", name, count, count * (count - 1) / 2, us);
+    };
+    row("Gridclash", 99,
+        MicrosecondsPerFrame(Gridclash::Shapes, Gridclash::CreateShapes, Gridclash::UpdateShapes,
+                             99, Exactness::CompareAxisRects, Col2D::AxisRectsCollide));
+    row("Ringclash", 99,
+        MicrosecondsPerFrame(Ringclash::Shapes, Ringclash::CreateShapes, Ringclash::UpdateShapes,
+                             99, Exactness::CompareCircles, Col2D::CirclesCollide));
+    row("Tiltclash", 99,
+        MicrosecondsPerFrame(Tiltclash::Shapes, Tiltclash::CreateShapes, Tiltclash::UpdateShapes,
+                             99, Exactness::CompareOrientedRects, Col2D::OrientedRectsCollide));
+    row("Orbclash", 70,
+        MicrosecondsPerFrame(Orbclash::Shapes, Orbclash::CreateShapes, Orbclash::UpdateShapes, 70,
+                             Exactness::CompareSpheres, Col3D::SpheresCollide));
+    row("Crateclash", 30,
+        MicrosecondsPerFrame(Crateclash::Shapes, Crateclash::CreateShapes,
+                             Crateclash::UpdateShapes, 30, Exactness::CompareOrientedBoxes,
+                             Col3D::OrientedBoxesCollide));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "rates";
     if (mode == "rates") {
         return Rates(argc > 2 ? std::max(1, std::atoi(argv[2])) : 1);
+    }
+    if (mode == "frame") {
+        return FrameCost(argc > 2 ? argv[2] : "this build");
     }
     if (mode == "examples") {
         return Examples();
