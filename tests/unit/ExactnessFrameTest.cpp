@@ -53,14 +53,27 @@ template <typename Kind> struct Item { Kind Shape; };
 
 // A frame of the near pairs' shapes side by side: each near pair a hair from contact, most
 // other pairs far apart.
-template <typename Shape>
-void ExpectFrameAsPairByPair(const std::vector<Pairs::Pair<Shape>>& pairs,
+// The shape of a near pair's element: the shape itself, or what a TiltRect or Crate holds.
+template <typename Shape> const Shape& ShapeOf(const Shape& shape) {
+    return shape;
+}
+const Col2D::OrientedRect& ShapeOf(const Pairs::TiltRect& rect) {
+    return rect.Shape;
+}
+const Col3D::OrientedBox& ShapeOf(const Pairs::Crate& crate) {
+    return crate.Shape;
+}
+
+// The first 60 pairs only are taken, shape by shape: a copy of all the near boxes would not fit
+// in the WebAssembly build's memory.
+template <typename Element, typename Shape>
+void ExpectFrameAsPairByPair(const std::vector<Pairs::Pair<Element>>& pairs,
                              Comparison (*compare)(const Shape&, const Shape&),
                              bool (*test)(const Shape&, const Shape&)) {
     std::vector<Item<Shape>> items;
     for (size_t n = 0; n < 60 && n < pairs.size(); ++n) {
-        items.push_back({pairs[n].First});
-        items.push_back({pairs[n].Second});
+        items.push_back({ShapeOf(pairs[n].First)});
+        items.push_back({ShapeOf(pairs[n].Second)});
     }
     const Exactness::FrameComparison frame =
         Exactness::CompareFrame(std::span<const Item<Shape>>(items), compare, test);
@@ -94,12 +107,12 @@ TEST(ExactnessFrame, FindsWhatEachPairOnItsOwnFinds) {
                             Col2D::CirclesCollide);
     ExpectFrameAsPairByPair(Pairs::NearAxisRects(Pairs::NearSeed), Exactness::CompareAxisRects,
                             Col2D::AxisRectsCollide);
-    ExpectFrameAsPairByPair(Pairs::Shapes(Pairs::NearTiltRects(Pairs::NearSeed)),
-                            Exactness::CompareOrientedRects, Col2D::OrientedRectsCollide);
+    ExpectFrameAsPairByPair(Pairs::NearTiltRects(Pairs::NearSeed), Exactness::CompareOrientedRects,
+                            Col2D::OrientedRectsCollide);
     ExpectFrameAsPairByPair(Pairs::NearSpheres(Pairs::NearSeed), Exactness::CompareSpheres,
                             Col3D::SpheresCollide);
-    ExpectFrameAsPairByPair(Pairs::Shapes(Pairs::NearCrates(Pairs::NearSeed)),
-                            Exactness::CompareOrientedBoxes, Col3D::OrientedBoxesCollide);
+    ExpectFrameAsPairByPair(Pairs::NearCrates(Pairs::NearSeed), Exactness::CompareOrientedBoxes,
+                            Col3D::OrientedBoxesCollide);
 }
 
 // Crateclash's frame with the edge-against-edge pair in it: that pair alone is shown.
