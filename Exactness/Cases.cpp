@@ -1,5 +1,7 @@
 #include "Exactness/Cases.h"
 
+#include <array>
+#include <cmath>
 #include <iterator>
 
 namespace Exactness {
@@ -111,6 +113,49 @@ Col3D::OrientedBox Built(const Crate& crate) {
     Col3D::MakeOrientedBox(crate.Centre, crate.Axis1, crate.Axis2, crate.Sizes[0], crate.Sizes[1],
                            crate.Sizes[2], shape);
     return shape;
+}
+
+EdgeOnView ViewEdgeOn(const Col3D::OrientedBox& first, const Col3D::OrientedBox& second,
+                      const Direction& deciding) {
+    using Vec = std::array<double, 3>;
+    const auto cross = [](const Vec& a, const Vec& b) {
+        return Vec{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    };
+    const auto unit = [](const Vec& a) {
+        const double length = std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+        return Vec{a[0] / length, a[1] / length, a[2] / length};
+    };
+    const Vec across{deciding.Normal[0], deciding.Normal[1], deciding.Normal[2]};
+    Vec sight{};
+    if (deciding.Kind == Along::EdgeCross) {
+        const DMath::Vec3 from = first.Corners[0];
+        const DMath::Vec3 to = first.Corners[1 << deciding.Index];
+        sight = unit({double{to.x} - from.x, double{to.y} - from.y, double{to.z} - from.z});
+    } else {
+        // Square to the normal and to the world axis least along it.
+        int32_t least = 0;
+        for (int32_t k = 1; k < 3; ++k) {
+            least = std::fabs(across[k]) < std::fabs(across[least]) ? k : least;
+        }
+        Vec axis{};
+        axis[least] = 1;
+        sight = unit(cross(across, axis));
+    }
+    Vec up = unit(cross(sight, across));
+    if (up[1] < 0) {
+        up = {-up[0], -up[1], -up[2]};
+    }
+    EdgeOnView view{{across[0], across[1], across[2]}, {up[0], up[1], up[2]}, deciding.Offset, {}};
+    const Col3D::OrientedBox* boxes[2] = {&first, &second};
+    for (int32_t b = 0; b < 2; ++b) {
+        for (int32_t k = 0; k < 8; ++k) {
+            const DMath::Vec3 p = boxes[b]->Corners[k];
+            view.Corners[b][k][0] =
+                static_cast<float>(across[0] * p.x + across[1] * p.y + across[2] * p.z);
+            view.Corners[b][k][1] = static_cast<float>(up[0] * p.x + up[1] * p.y + up[2] * p.z);
+        }
+    }
+    return view;
 }
 
 } // namespace Exactness

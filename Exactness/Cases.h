@@ -77,4 +77,17 @@ std::span<const OrientedBoxCase> OrientedBoxCases();
 Col2D::OrientedRect Built(const TiltedRect& rect);
 Col3D::OrientedBox Built(const Crate& crate);
 
+// Two boxes seen edge-on to the plane of a deciding direction, so that the plane shows as a
+// line: the line of sight lies in the plane (along the first box's edge, for a direction across
+// an edge of each), Across is the direction's normal and Up, square to both, points as far up
+// (world y) as it can.
+struct EdgeOnView {
+    double Across[3];
+    double Up[3];
+    double PlaneAcross;     // where the plane lies along Across
+    float Corners[2][8][2]; // each box's corners as (along Across, along Up)
+};
+EdgeOnView ViewEdgeOn(const Col3D::OrientedBox& first, const Col3D::OrientedBox& second,
+                      const Direction& deciding);
+
 } // namespace Exactness

@@ -135,3 +135,35 @@ TEST(ExactnessFrame, ShowsTheEdgeAgainstEdgePair) {
 }
 
 } // namespace
+
+// The page's figure of a constructed pair: seen edge-on, the deciding plane is a line with each
+// box wholly on its side, and for the edge-against-edge pair the line of sight runs along the
+// first box's edge, whose two ends then meet in the figure.
+TEST(ExactnessFigure, ShowsThePlaneEdgeOn) {
+    for (const Exactness::OrientedBoxCase& shown : Exactness::OrientedBoxCases()) {
+        SCOPED_TRACE(shown.Name);
+        const Col3D::OrientedBox first = Exactness::Built(shown.First);
+        const Col3D::OrientedBox second = Exactness::Built(shown.Second);
+        const Comparison c = Exactness::CompareOrientedBoxes(first, second);
+        const Exactness::EdgeOnView view = Exactness::ViewEdgeOn(first, second, c.Deciding);
+        double square = 0;
+        for (int k = 0; k < 3; ++k) {
+            square += view.Across[k] * view.Up[k];
+        }
+        EXPECT_NEAR(square, 0, 1e-12);
+        EXPECT_GE(view.Up[1], 0);
+        if (c.ExactCollide) {
+            continue;
+        }
+        constexpr double Rounding = 1e-5;
+        for (int k = 0; k < 8; ++k) {
+            EXPECT_LE(view.Corners[0][k][0], view.PlaneAcross + Rounding) << "corner " << k;
+            EXPECT_GE(view.Corners[1][k][0], view.PlaneAcross - Rounding) << "corner " << k;
+        }
+        if (c.Deciding.Kind == Exactness::Along::EdgeCross) {
+            const int end = 1 << c.Deciding.Index;
+            EXPECT_NEAR(view.Corners[0][0][0], view.Corners[0][end][0], Rounding);
+            EXPECT_NEAR(view.Corners[0][0][1], view.Corners[0][end][1], Rounding);
+        }
+    }
+}
