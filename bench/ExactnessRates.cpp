@@ -77,17 +77,26 @@ struct Row {
 std::vector<Row> Rows;
 
 std::string Percent(int64_t part, int64_t whole) {
+    const double share = whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+    // A share too small to show is never written as none.
+    if (part > 0 && share < 0.00005) {
+        return "below 0.0001 %";
+    }
     char text[32];
-    std::snprintf(text, sizeof text, "%.4f %%", whole == 0 ? 0.0 : 100.0 * part / whole);
+    std::snprintf(text, sizeof text, "%.4f %%", share);
     return text;
 }
 
 std::string Grouped(int64_t n) {
-    std::string digits = std::to_string(n);
-    for (int k = static_cast<int>(digits.size()) - 3; k > 0; k -= 3) {
-        digits.insert(static_cast<size_t>(k), ",");
+    const std::string digits = std::to_string(n);
+    std::string grouped;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += digits[k];
     }
-    return digits;
+    return grouped;
 }
 
 template <typename Shape, typename Compare>
@@ -237,7 +246,7 @@ int Rates(int scale) {
     const int32_t random = 1000000 * scale;
     const int nearSeeds = 100 * scale;
 
-    Rows.push_back({"Gridclash", "scene: 10 seeds, 14,000 cursor places each",
+    Rows.push_back({"Gridclash", "scene: 10 seeds, 14,040 cursor places each",
                     PlanarScene(Gridclash::Shapes, Gridclash::CreateShapes, Gridclash::UpdateShapes,
                                 Exactness::CompareAxisRects, 10 * scale, 135 * 104,
                                 [](int f) { SweepCursor(f, 135, 5); })});
@@ -246,7 +255,7 @@ int Rates(int scale) {
     Rows.push_back({"Gridclash", "near",
                     Over(ManyNear(nearSeeds, Pairs::NearAxisRects), Exactness::CompareAxisRects)});
 
-    Rows.push_back({"Ringclash", "scene: 10 seeds, 14,000 cursor places each",
+    Rows.push_back({"Ringclash", "scene: 10 seeds, 14,040 cursor places each",
                     PlanarScene(Ringclash::Shapes, Ringclash::CreateShapes, Ringclash::UpdateShapes,
                                 Exactness::CompareCircles, 10 * scale, 135 * 104,
                                 [](int f) { SweepCursor(f, 135, 5); })});
@@ -257,7 +266,7 @@ int Rates(int scale) {
 
     // The cursor square every 10 pixels, at 8 angles: the clock a quarter turn of a radian on.
     Rows.push_back(
-        {"Tiltclash", "scene: 10 seeds, 3,500 cursor places at 8 angles each",
+        {"Tiltclash", "scene: 10 seeds, 3,536 cursor places at 8 angles each",
          PlanarScene(Tiltclash::Shapes, Tiltclash::CreateShapes, Tiltclash::UpdateShapes,
                      Exactness::CompareOrientedRects, 10 * scale, 68 * 52 * 8, [](int f) {
                          SweepCursor(f / 8, 68, 10);
@@ -298,9 +307,6 @@ int Rates(int scale) {
 
 void Print(const Col2D::Circle& c) {
     std::printf("{{%a, %a}, %a}", c.Centre.x, c.Centre.y, c.Radius);
-}
-void Print(const Col2D::AxisRect& r) {
-    std::printf("{{%a, %a}, {%a, %a}}", r.Min.x, r.Min.y, r.Max.x, r.Max.y);
 }
 void Print(const Col2D::OrientedRect& r) {
     std::printf("{{");
@@ -361,9 +367,8 @@ int Examples() {
 // What comparing every pair of a frame costs: each scene at its largest, the cursor sweeping
 // and the clock running at 60 Hz as in clash_update_time; the median of 15 runs of 200 frames.
 template <typename Item, typename Shape>
-double MicrosecondsPerFrame(std::vector<Item>& shapes, void (*create)(int32_t),
-                            void (*update)(), int32_t count,
-                            Comparison (*compare)(const Shape&, const Shape&),
+double MicrosecondsPerFrame(std::vector<Item>& shapes, void (*create)(int32_t), void (*update)(),
+                            int32_t count, Comparison (*compare)(const Shape&, const Shape&),
                             bool (*test)(const Shape&, const Shape&)) {
     constexpr int SettleFrames = 600; // the balls need about 560 frames to fall to the floor
     constexpr int Frames = 200;
@@ -420,9 +425,8 @@ int FrameCost(const char* label) {
         MicrosecondsPerFrame(Orbclash::Shapes, Orbclash::CreateShapes, Orbclash::UpdateShapes, 70,
                              Exactness::CompareSpheres, Col3D::SpheresCollide));
     row("Crateclash", 30,
-        MicrosecondsPerFrame(Crateclash::Shapes, Crateclash::CreateShapes,
-                             Crateclash::UpdateShapes, 30, Exactness::CompareOrientedBoxes,
-                             Col3D::OrientedBoxesCollide));
+        MicrosecondsPerFrame(Crateclash::Shapes, Crateclash::CreateShapes, Crateclash::UpdateShapes,
+                             30, Exactness::CompareOrientedBoxes, Col3D::OrientedBoxesCollide));
     return 0;
 }
 

@@ -38,6 +38,14 @@ EMSCRIPTEN_KEEPALIVE int32_t ComparisonSize() {
     return sizeof(CompareLayer::Record);
 }
 
+// How many causes there are, and how many pairs a record marks at most: the record's shape.
+EMSCRIPTEN_KEEPALIVE int32_t CauseCount() {
+    return Exactness::CauseCount;
+}
+EMSCRIPTEN_KEEPALIVE int32_t MostMarked() {
+    return CompareLayer::MostMarked;
+}
+
 // The name of a cause, for the page's words.
 EMSCRIPTEN_KEEPALIVE const char* CauseName(int32_t cause) {
     return Exactness::CauseName(static_cast<Exactness::Cause>(cause));

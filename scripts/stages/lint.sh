@@ -52,7 +52,7 @@ tidy build/browser --checks=-bugprone-dynamic-static-initializers \
     --extra-arg=-nostdinc++ --extra-arg=-nostdlibinc --extra-arg=-isystem"$sysroot"/include/compat \
     --extra-arg=-isystem"$sysroot"/include/c++/v1 --extra-arg=-isystem"$sysroot"/include \
     --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-D_LIBCPP_ABI_VERSION=2 -- host/browser/*.cpp \
-    demos/*/*Layer.cpp
+    demos/*/*Layer.cpp demos/*Layer.cpp
 
 cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
     --library=googletest --suppress=missingIncludeSystem -j "$(jobs)" -I . "${units[@]}"

@@ -412,6 +412,7 @@ Comparison CompareOrientedBoxes(const Col3D::OrientedBox& first, const Col3D::Or
         return Dot(Of(planeOf(k).Normal), p) - outermost[static_cast<std::size_t>(k)];
     });
     std::vector<Candidate> stored;
+    stored.reserve(12);
     for (int k = 0; k < 12; ++k) {
         stored.push_back(
             {k < 6 ? Along::FirstSide : Along::SecondSide, k % 6 / 2, 0, Of(planeOf(k).Normal)});
