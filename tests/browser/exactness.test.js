@@ -89,24 +89,37 @@ describe("how exact is each test", { concurrency: true }, () => {
         });
     }
 
-    // Orbclash's balls come to rest touching, where the 32-bit distance decides: some pair of
-    // a frame then differs, and is marked.
+    // Orbclash's balls come to rest touching, where the 32-bit distance decides: some pairs of
+    // a frame then differ. Paused, and stepped to a frame with such a pair, the layer marks it and
+    // the words name its cause.
     it("Orbclash: a pair the rounding of the distance decides is marked and named", async (t) => {
         const page = await open(
             t,
             Programs.find((p) => p.title === "Orbclash"),
         );
         await compareSwitch(page).check();
-        const words = await readoutMatching(page, /differ on/, 60000);
-        assert.match(words, /because of the rounding of a distance/);
-        const drawn = await page.evaluate(() => {
-            const layer = document.getElementById("compare-layer");
-            const data = layer.getContext("2d").getImageData(0, 0, layer.width, layer.height).data;
-            let n = 0;
-            for (let i = 3; i < data.length; i += 4) n += data[i] !== 0 ? 1 : 0;
-            return n;
-        });
-        assert.ok(drawn > 0, "the layer marks the pair");
+        await readoutMatching(page, /differ on/, 60000);
+        await page.getByRole("button", { name: "Pause", exact: true }).click();
+        // The layer marks a pair and the words say one: both of a paused frame.
+        const shown = () =>
+            page.evaluate(() => {
+                const layer = document.getElementById("compare-layer");
+                const data = layer.getContext("2d").getImageData(0, 0, layer.width, layer.height);
+                const marked = data.data.some((value, i) => i % 4 === 3 && value !== 0);
+                const words = document.getElementById("compare-readout").textContent;
+                return marked && words.includes("differ on") ? words : null;
+            });
+        let words = await shown();
+        for (let step = 0; step < 100 && !words; step++) {
+            await page.getByRole("button", { name: "Step", exact: true }).click();
+            await page.waitForTimeout(300); // the frame, and the words a quarter second later
+            words = await shown();
+        }
+        assert.ok(words, "a paused frame's differing pair is marked and said");
+        assert.match(
+            words,
+            /1, shapes \d+ and \d+: the test says .*because of the rounding of a distance/,
+        );
         assert.deepEqual(page.errors, []);
     });
 

@@ -52,28 +52,16 @@ TEST(ExactnessCases, GiveTheirStatedAnswers) {
 template <typename Kind> struct Item { Kind Shape; };
 
 // A frame of the near pairs' shapes side by side: each near pair a hair from contact, most
-// other pairs far apart.
-// The shape of a near pair's element: the shape itself, or what a TiltRect or Crate holds.
-template <typename Shape> const Shape& ShapeOf(const Shape& shape) {
-    return shape;
-}
-const Col2D::OrientedRect& ShapeOf(const Pairs::TiltRect& rect) {
-    return rect.Shape;
-}
-const Col3D::OrientedBox& ShapeOf(const Pairs::Crate& crate) {
-    return crate.Shape;
-}
-
-// The first 60 pairs only are taken, shape by shape: a copy of all the near boxes would not fit
-// in the WebAssembly build's memory.
+// other pairs far apart. The first 60 pairs only are taken, shape by shape: a copy of all the
+// near boxes would not fit in the WebAssembly build's memory.
 template <typename Element, typename Shape>
 void ExpectFrameAsPairByPair(const std::vector<Pairs::Pair<Element>>& pairs,
                              Comparison (*compare)(const Shape&, const Shape&),
                              bool (*test)(const Shape&, const Shape&)) {
     std::vector<Item<Shape>> items;
     for (size_t n = 0; n < 60 && n < pairs.size(); ++n) {
-        items.push_back({ShapeOf(pairs[n].First)});
-        items.push_back({ShapeOf(pairs[n].Second)});
+        items.push_back({Pairs::ShapeOf(pairs[n].First)});
+        items.push_back({Pairs::ShapeOf(pairs[n].Second)});
     }
     const Exactness::FrameComparison frame =
         Exactness::CompareFrame(std::span<const Item<Shape>>(items), compare, test);
