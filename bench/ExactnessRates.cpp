@@ -77,7 +77,8 @@ struct Row {
 std::vector<Row> Rows;
 
 std::string Percent(int64_t part, int64_t whole) {
-    const double share = whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
+    const double share =
+        whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole);
     // A share too small to show is never written as none.
     if (part > 0 && share < 0.00005) {
         return "below 0.0001 %";
