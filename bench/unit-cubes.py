@@ -45,7 +45,7 @@ def main():
         step = [random.uniform(-1.2, 1.2) for _ in range(3)]
 
         def parts(n):
-            reach = HALF * sum(abs(dot(a, n)) for a in first) + HALF * sum(abs(dot(b, n)) for b in second)
+            reach = HALF * sum(abs(dot(a, n)) for a in first + second)
             return abs(dot(step, n)) >= reach
 
         if any(parts(a) for a in first + second):
