@@ -118,9 +118,9 @@
         });
         if (record.Disagreeing > 0) {
             const why = L.list(causesOf(record));
-            const text = v.narrow
-                ? `${record.Disagreeing} differ`
-                : `${record.Disagreeing} pairs differ: ${why}`;
+            const pairs =
+                record.Disagreeing === 1 ? "1 pair differs" : `${record.Disagreeing} pairs differ`;
+            const text = v.narrow ? pairs : `${pairs}: ${why}`;
             L.label(context, v, text, 6 * v.px, 14 * v.px, Colour, { align: "left" });
         }
     }
