@@ -304,8 +304,10 @@
                 ? "a plane along an edge of each box, which the test never tries"
                 : "a plane square to a face";
         const gap = f.ExactCollide
-            ? `The exact answer is overlapping: along the dashed line's direction they overlap least, by ${L.figure(-f.Margin)}.`
-            : `The exact answer is apart: ${plane} (the dashed line, seen edge-on) parts them by ${L.figure(f.Margin)}.`;
+            ? `The exact answer is overlapping: square to the dashed line they overlap least, by ${small(-f.Margin)}.`
+            : f.Margin > 0
+              ? `The exact answer is apart: ${plane} (the dashed line, seen edge-on) parts them by ${small(f.Margin)}.`
+              : `The exact answer is apart: they only touch, on ${plane} (the dashed line, seen edge-on), and touching is apart.`;
         const differ =
             f.TestCollide !== f.ExactCollide
                 ? ` They differ because of ${causes[f.Cause]}.`
