@@ -64,10 +64,10 @@ GLbitfield ClearBits = GL_COLOR_BUFFER_BIT;
 // Start-up: the generator, the window, the drawing state and the shapes; false on failure.
 bool Start(const char* title, Form form, int32_t count, const Scene& scene) {
     if constexpr (Still::Enabled) {
-        SeedRandom(Still::Seed);
+        SeedRandom(StartSeed(Still::Seed));
     } else {
-        SeedRandom(static_cast<uint64_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+        SeedRandom(StartSeed(static_cast<uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count())));
     }
     if (!InitWindow(WindowWidth, WindowHeight, title)) {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", title, WindowError());
@@ -97,14 +97,8 @@ bool Start(const char* title, Form form, int32_t count, const Scene& scene) {
     return true;
 }
 
-// Escape, then one frame; false when the program is to end instead.
-bool Frame() {
-    if (KeyDown[EscapeKey]) {
-        return false;
-    }
-    if (!PumpMessage()) {
-        return false; // the system closed the window: end as on Escape
-    }
+// The scene's part of a frame: the cursor, then the update.
+void UpdateScene() {
     UpdateMousePos();
     if constexpr (Still::Enabled) {
         MousePos = Still::Cursor;
@@ -116,6 +110,17 @@ bool Frame() {
     } else {
         RunningScene.UpdateShapes();
     }
+}
+
+// Escape, then one frame; false when the program is to end instead.
+bool Frame() {
+    if (KeyDown[EscapeKey]) {
+        return false;
+    }
+    if (!PumpMessage()) {
+        return false; // the system closed the window: end as on Escape
+    }
+    UpdateScene();
     glClear(ClearBits);
     if (RunningForm == Form::Spatial) {
         DrawCameraAndFloor();
@@ -135,7 +140,7 @@ int Run(const char* title, Form form, int32_t count, const Scene& scene) {
     if (!Start(title, form, count, scene)) {
         return 1;
     }
-    return RunFrames(Frame, End);
+    return RunFrames(Frame, UpdateScene, End);
 }
 
 } // namespace

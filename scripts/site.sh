@@ -22,11 +22,12 @@ headless=true
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     headless=false
 fi
-# Python serves the site; Chromium only takes the screenshots of a run without a display.
+# Python serves the site; Chromium only takes the screenshots of a run without a display;
+# ImageMagick cuts the site's icons.
 if [ "$mode" = serve ] && $headless; then
-    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3 chromium
+    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" imagemagick python3 chromium
 else
-    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3
+    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" imagemagick python3
 fi
 
 step "configuring build/browser/" build/browser/configure.log cmake --preset browser

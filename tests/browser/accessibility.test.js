@@ -1,12 +1,11 @@
 // axe-core over every page in every state a visitor can meet: the gallery; each program running,
-// with "Show the test" on, paused, ended and after a lost WebGL context; and each program's page
-// without WebGL.
+// with "Show the test" on, paused, ended and after a lost WebGL context; each program's page
+// without WebGL; and each opened from a link it refuses, and in its embed form.
 import { after, before, describe, it } from "node:test";
-import assert from "node:assert/strict";
 import { join } from "node:path";
-import axe from "axe-core";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { serveFolder } from "./lib/site.js";
+import { expectNoViolation } from "./lib/axe.js";
 import { Programs } from "./lib/programs.js";
 import { canvasOf } from "./lib/page.js";
 
@@ -33,18 +32,6 @@ async function open(t, chromium, path) {
     const page = await openPage(chromium, server.url + path);
     t.after(() => page.close());
     return page;
-}
-
-// Fails with every rule axe finds broken on the page as it stands, and where.
-async function expectNoViolation(page, state) {
-    await page.addScriptTag({ content: axe.source });
-    const violations = await page.evaluate(async () =>
-        (await window.axe.run()).violations.map(
-            (v) =>
-                `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-        ),
-    );
-    assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
 }
 
 function inState(page, state) {
@@ -88,6 +75,17 @@ describe("no accessibility violation", { concurrency: true }, () => {
             const without = await open(t, plain, program.page);
             await inState(without, "failed");
             await expectNoViolation(without, "without WebGL");
+        });
+
+        it(`on ${program.title}'s page: from a link it could not use, with the course page's form open, and embedded`, async (t) => {
+            const page = await open(t, browser, `${program.page}#v=1&seed=<b>`);
+            await inState(page, "running");
+            await page.locator("#link-line").getByText("could not be used").waitFor();
+            await page.getByText("Put this in a course page").click();
+            await expectNoViolation(page, "from a bad link, the course page's form open");
+            const embedded = await open(t, browser, `${program.page}?embed#v=1&seed=c1a55&paused`);
+            await inState(embedded, "paused");
+            await expectNoViolation(embedded, "embedded, paused from its link");
         });
     }
 });
