@@ -30,6 +30,65 @@
     let wordsTimer = 0;
     const view = { scale: 1, px: 1, narrow: false };
 
+    // The C layout of this script's records (demos/CompareLayer.h, and Crateclash's figure), for
+    // reading them out of the program's memory: each field at the next multiple of its alignment,
+    // a record's size a multiple of its largest alignment. Checked against the records' sizes.
+    const Scalars = {
+        i32: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) },
+        f32: { size: 4, align: 4, read: (view, at) => view.getFloat32(at, true) },
+        f64: { size: 8, align: 8, read: (view, at) => view.getFloat64(at, true) },
+        bool: { size: 1, align: 1, read: (view, at) => view.getUint8(at) !== 0 },
+        flag: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) !== 0 }, // int32_t 0 or 1
+    };
+    const alignUp = (offset, align) => Math.ceil(offset / align) * align;
+    const typeOf = (type) => (typeof type === "string" ? Scalars[type] : type);
+
+    // A record of [name, type] fields; a type is a scalar's name, a struct or an array. An array
+    // whose count is a field's name holds as many elements as that field, read before it, says.
+    function struct(fields) {
+        let offset = 0;
+        let align = 1;
+        const laid = fields.map(([name, given]) => {
+            const type = typeOf(given);
+            offset = alignUp(offset, type.align);
+            const field = { name, type, offset };
+            offset += type.size;
+            align = Math.max(align, type.align);
+            return field;
+        });
+        return {
+            size: alignUp(offset, align),
+            align,
+            read(view, at) {
+                const out = {};
+                for (const { name, type, offset: place } of laid) {
+                    out[name] = type.read(view, at + place, out);
+                }
+                return out;
+            },
+        };
+    }
+
+    function array(given, capacity, count = capacity) {
+        const type = typeOf(given);
+        return {
+            size: type.size * capacity,
+            align: type.align,
+            read(view, at, owner) {
+                const n = typeof count === "string" ? Math.min(owner[count], capacity) : count;
+                const out = new Array(n);
+                for (let k = 0; k < n; k++) out[k] = type.read(view, at + k * type.size);
+                return out;
+            },
+        };
+    }
+
+    const WindowPoint = struct([
+        ["X", "f32"],
+        ["Y", "f32"],
+        ["InFront", "flag"],
+    ]);
+
     // A C string in the program's memory.
     function cString(address) {
         const bytes = Module.HEAPU8;
@@ -44,21 +103,21 @@
         if (layout) return;
         const count = Module._CauseCount();
         causes = Array.from({ length: count }, (_, k) => cString(Module._CauseName(k)));
-        const marked = L.struct([
+        const marked = struct([
             ["First", "i32"],
             ["Second", "i32"],
             ["TestCollide", "flag"],
             ["ExactCollide", "flag"],
             ["Cause", "i32"],
             ["Margin", "f32"],
-            ["At", L.array(L.WindowPoint, 2)],
+            ["At", array(WindowPoint, 2)],
         ]);
-        layout = L.struct([
+        layout = struct([
             ["Pairs", "i32"],
             ["Disagreeing", "i32"],
-            ["ByCause", L.array("i32", count)],
+            ["ByCause", array("i32", count)],
             ["Marked", "i32"],
-            ["Marks", L.array(marked, Module._MostMarked(), "Marked")],
+            ["Marks", array(marked, Module._MostMarked(), "Marked")],
         ]);
         const size = Module._ComparisonSize();
         if (size !== layout.size) {
@@ -212,16 +271,16 @@
     let figures = null;
 
     function readFigures() {
-        const corners = L.array(L.array("f32", 2), 8);
-        const shape = L.struct([
+        const corners = array(array("f32", 2), 8);
+        const shape = struct([
             ["TestCollide", "flag"],
             ["ExactCollide", "flag"],
             ["Cause", "i32"],
             ["Along", "i32"],
-            ["Centre", L.array("f32", 3)],
+            ["Centre", array("f32", 3)],
             ["Margin", "f32"],
             ["PlaneAcross", "f32"],
-            ["Corners", L.array(corners, 2)],
+            ["Corners", array(corners, 2)],
         ]);
         if (Module._CaseFigureSize() !== shape.size) {
             throw new Error(
