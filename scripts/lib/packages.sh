@@ -1,8 +1,9 @@
 # Sourced by the scripts: the Debian packages each kind of build and test needs.
 
-# What the programs and their tests need to build.
+# What the programs and their tests need to build (GMP: the exact reference the tests hold the
+# exactness answers to).
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libgl-dev
-    libglu1-mesa-dev libx11-dev libxtst-dev)
+    libglu1-mesa-dev libx11-dev libxtst-dev libgmp-dev)
 # What only the benchmarks need: Google Benchmark and the peer libraries they are timed against.
 BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libfcl-dev libode-dev)
 # What the end-to-end tests and the headless run need: a real X server, its tools, and window
