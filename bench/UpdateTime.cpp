@@ -32,7 +32,7 @@ void NextFrame(const Host::Scene& scene) {
 double MicrosecondsPerUpdate(const ProgramScenes::ProgramScene& program) {
     FakeHost::Reset(Seed);
     Frame = 0;
-    program.Scene.CreateShapes(program.MostShapes());
+    program.Scene.CreateShapes(ProgramScenes::MostShapes(program));
     for (int frame = 0; frame < SettleFrames; ++frame) {
         NextFrame(program.Scene);
     }
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     const char* label = argc > 1 ? argv[1] : "this build";
     std::printf("| scene | items | UpdateShapes, %s (us) |\n|---|---:|---:|\n", label);
     for (const ProgramScenes::ProgramScene& program : ProgramScenes::All) {
-        std::printf("| %s | %d | %.2f |\n", program.Title, program.MostShapes(),
+        std::printf("| %s | %d | %.2f |\n", program.Title, ProgramScenes::MostShapes(program),
                     MicrosecondsPerUpdate(program));
     }
     return 0;

@@ -2,7 +2,7 @@
 // the program's own scene, with Escape set after the last frame's update (so the loop ends as
 // on Escape). On stdout: the frame rate, and the resident memory at the first frame, after the
 // warm-up and at every tenth of the run.
-//   frame_limited <gridclash|ringclash|tiltclash|orbclash|crateclash> <frames>
+//   frame_limited <program> <frames>
 #include "host/Host.h"
 #include "host/Platform.h"
 #include "tests/support/ProgramScenes.h"
@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
     // The driver takes its buffers in the first frames; from then on memory should stay put.
     WarmUp = std::min(Limit, std::max(100L, Limit / 100));
     Memory.reserve(1024); // no allocation of ours in the measured frames
-    const Host::Scene scene = {Chosen->Scene.CreateShapes, UpdateShapes, Chosen->Scene.DrawShapes,
-                               Chosen->Scene.FreeShapes};
-    return Chosen->SpatialCount == 0 ? Host::RunPlanar(Chosen->Title, scene)
-                                     : Host::RunSpatial(Chosen->Title, Chosen->SpatialCount, scene);
+    ProgramScene limited = *Chosen;
+    limited.Scene.UpdateShapes = UpdateShapes;
+    return Host::Run(limited);
 }

@@ -40,7 +40,7 @@ class NoAllocationTest : public testing::TestWithParam<ProgramScene> {};
 TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
     const Host::Scene& scene = GetParam().Scene;
     FakeHost::Reset();
-    scene.CreateShapes(GetParam().MostShapes());
+    scene.CreateShapes(ProgramScenes::MostShapes(GetParam()));
     Host::MousePos = {320, 240};
     const std::size_t before = Allocations;
     for (int frame = 0; frame < 10; ++frame) {

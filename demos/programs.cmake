@@ -1,0 +1,98 @@
+# The programs, one row each: the one place that names them all. A row is
+#
+#   clash_program(<name> <Title> <module>
+#       SUMMARY <what it shows, in a few words: its desktop entry's Comment, its AppStream
+#                summary and, in lower case, its manual page's NAME line and description>
+#       GALLERY <its line in the gallery (site/index.html.in), after its linked title>
+#       DESCRIPTION <its page's description, for search engines>
+#       USAGE <how its page is used> [CLOCK <what the clock does to it while paused>]
+#       CODE <file> <function>... [<file> <function>...]...)
+#
+# <name> is its folder under demos/, its executable and its page (<name>.html); <Title> is its
+# window's title and the name of its scene, demos/<name>/<Title>.h, whose <Title>::Program
+# describes the program to the host with the same name and title. <module> is its collision
+# module: col2d for a planar program, col3d for a spatial one. CODE names the functions its page
+# shows under it, each file (a path from the project's root) followed by the functions taken from
+# it when the site is built, the collision test first. GALLERY, DESCRIPTION, USAGE, CLOCK and
+# CODE are its page's, and needed only once it has one (site/CMakeLists.txt).
+#
+# The scripts read the names and titles without CMake (scripts/lib/programs.sh), so each row
+# starts a line with "clash_program(<name> <Title> <module>". Including this file sets
+# CLASH_PROGRAMS to the names in this order and CLASH_<name>_<FIELD> to each row's fields, and
+# CLASH_<name>_FORM to planar or spatial.
+
+function(clash_program name title module)
+    cmake_parse_arguments(PARSE_ARGV 3 row "" "GALLERY;DESCRIPTION;SUMMARY;USAGE;CLOCK" "CODE")
+    if(NOT EXISTS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}/${title}.h)
+        message(FATAL_ERROR "demos/programs.cmake names ${name}, but its scene, "
+                            "demos/${name}/${title}.h, is not there")
+    endif()
+    if(module STREQUAL col2d)
+        set(form planar)
+    elseif(module STREQUAL col3d)
+        set(form spatial)
+    else()
+        message(FATAL_ERROR "${name}: no collision module ${module} (col2d or col3d)")
+    endif()
+    if(NOT row_SUMMARY)
+        message(FATAL_ERROR "demos/programs.cmake: the row of ${name} has no SUMMARY")
+    endif()
+    set(CLASH_PROGRAMS ${CLASH_PROGRAMS} ${name} PARENT_SCOPE)
+    set(CLASH_${name}_TITLE ${title} PARENT_SCOPE)
+    set(CLASH_${name}_MODULE ${module} PARENT_SCOPE)
+    set(CLASH_${name}_FORM ${form} PARENT_SCOPE)
+    foreach(field GALLERY DESCRIPTION SUMMARY USAGE CLOCK CODE)
+        set(CLASH_${name}_${field} "${row_${field}}" PARENT_SCOPE)
+    endforeach()
+endfunction()
+
+set(CLASH_PROGRAMS "")
+set(steer "Move the mouse over the picture, or drag a finger or a pen across it")
+set(paused "which keeps counting while the frames are paused")
+
+clash_program(gridclash Gridclash col2d
+    SUMMARY "Axis-aligned rectangles that light up where they overlap"
+    GALLERY "axis-aligned rectangles, tested by overlapping extents on both axes."
+    DESCRIPTION "Gridclash: sweep a square through axis-aligned rectangles and see the overlap \
+test of their extents at work, in the browser."
+    USAGE "${steer}: the small square's top-left corner follows it."
+    CODE Col2D/Col2D.cpp AxisRectsCollide DMath/DMath.cpp IntervalsOverlap InOpenRange)
+clash_program(ringclash Ringclash col2d
+    SUMMARY "Circles that light up where they overlap"
+    GALLERY "circles, tested by the distance of their centres."
+    DESCRIPTION "Ringclash: sweep a circle through circles and see the distance test of their \
+centres at work, in the browser."
+    USAGE "${steer}: the last circle's centre follows it."
+    CODE Col2D/Col2D.cpp CirclesCollide
+        DMath/DMath.cpp Vec2Distance Vec2Sub Vec2Make Round Vec2Length Vec2LengthSq)
+clash_program(tiltclash Tiltclash col2d
+    SUMMARY "Turning rectangles that light up where they overlap"
+    GALLERY "turned rectangles, tested by looking for a separating edge line."
+    DESCRIPTION "Tiltclash: sweep a turning square through turned rectangles and see the \
+separating edge line test at work, in the browser."
+    USAGE "${steer}: the turning square's centre follows it."
+    CLOCK "The square turns with the clock, ${paused}: on Step or Resume it jumps to its new \
+angle."
+    CODE Col2D/Col2D.cpp OrientedRectsCollide FacingEdge EdgeOf LineThrough Separates SidesOf
+        Distance)
+clash_program(orbclash Orbclash col3d
+    SUMMARY "Falling balls that come to rest on a floor and push each other apart"
+    GALLERY "falling balls that overlap and are pushed apart along their line of centres."
+    DESCRIPTION "Orbclash: seventy balls fall, land and are pushed apart where they overlap, \
+tested by the distance of their centres, in the browser."
+    USAGE "Watch the balls fall, land and push each other apart."
+    CLOCK "The balls move a step a frame, but the camera turns with the clock, ${paused}: on Step \
+or Resume the view jumps round."
+    CODE Col3D/Col3D.cpp SpheresCollide
+        DMath/DMath.cpp Vec3Distance Vec3Sub Vec3Length Vec3LengthSq Vec3Dot Round
+        demos/orbclash/Orbclash.cpp Separate)
+clash_program(crateclash Crateclash col3d
+    SUMMARY "Boxes in space, seen from a circling camera, that light up where they overlap"
+    GALLERY "turned boxes in space, tested by looking for a separating face plane."
+    DESCRIPTION "Crateclash: thirty turned boxes in space, tested for overlap by looking for a \
+separating face plane, in the browser."
+    USAGE "Watch the camera circle the boxes."
+    CLOCK "The camera turns with the clock, ${paused}: on Step or Resume the view jumps round."
+    CODE Col3D/Col3D.cpp OrientedBoxesCollide FacingPlane Separates SidesOf PlaneDistance)
+unset(steer)
+unset(paused)
