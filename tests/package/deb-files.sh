@@ -3,12 +3,13 @@
 # shown, finds no error, no unhardened program and no needless section; each program is built
 # with the stack protector, of which lintian says nothing; the AppStream validator finds nothing
 # to say of the metainfo, desktop entries and icons, and a software catalog composed from the
-# files, as a distribution composes one for its software centres, lists the five programs.
+# files, as a distribution composes one for its software centres, lists every program.
 #   tests/package/deb-files.sh DEB WORK
 set -euo pipefail
 deb=$1
 work=$2
-programs=(gridclash ringclash tiltclash orbclash crateclash)
+# shellcheck source=scripts/lib/programs.sh
+source "$(dirname "$0")/../../scripts/lib/programs.sh"
 
 echo "== lintian --pedantic -I"
 lintian --pedantic -I --fail-on error "$deb" | tee "$work/lintian.out"
@@ -20,7 +21,7 @@ fi
 rm -rf "$work/files"
 dpkg-deb -x "$deb" "$work/files"
 echo "== the stack protector"
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     # -fstack-protector-strong guards every function with a local array, such as the host's.
     symbols=$(readelf --dyn-syms -W "$work/files/usr/bin/$program")
     if ! grep -q ' __stack_chk_fail@' <<<"$symbols"; then
@@ -40,7 +41,7 @@ rm -rf "$work/catalog"
 appstreamcli compose --no-net --no-color --print-report=full --origin clash \
     --result-root="$work/catalog" "$work/files"
 catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/clash.xml.gz")
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     # The composer leaves out an application whose desktop entry or icon it cannot find.
     if ! grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" <<<"$catalog"; then
         echo "$program: not in the software catalog"
