@@ -22,21 +22,19 @@ constexpr int SettleFrames = 600; // the balls need about 560 frames to fall to 
 constexpr int ScaledCounts[] = {100, 200, 400, 800, 1600};
 constexpr double FrameBudgetMs = 0.33; // 2 % of a frame at 60 Hz
 
-using ProgramScenes::ProgramScene;
-
 // Orbclash's balls fall in their first frames, so it is timed once they rest; and its pass visits
 // each unordered pair once, where the others test every ordered pair.
-bool Falls(const ProgramScene& scene) {
+bool Falls(const Host::Program& scene) {
     return std::string_view(scene.Name) == Orbclash::Program.Name;
 }
 
-std::string Name(const ProgramScene& scene, int32_t count) {
+std::string Name(const Host::Program& scene, int32_t count) {
     return "frame/" + std::string(scene.Title) + "/" + std::to_string(count);
 }
 
 // One frame after another, the cursor sweeping the window and the clock running at 60 Hz, as a
 // user would see it; the allocations of the timed frames counted.
-void RunFrames(benchmark::State& state, const ProgramScene& scene, int32_t count) {
+void RunFrames(benchmark::State& state, const Host::Program& scene, int32_t count) {
     FakeHost::Reset(Seed);
     scene.Scene.CreateShapes(count);
     for (int frame = 0; Falls(scene) && frame < SettleFrames; ++frame) {
@@ -59,14 +57,14 @@ void RunFrames(benchmark::State& state, const ProgramScene& scene, int32_t count
 }
 
 void Register() {
-    for (const ProgramScene& scene : ProgramScenes::All) {
+    for (const Host::Program& scene : ProgramTable::All) {
         const int32_t count = ProgramScenes::MostShapes(scene);
         benchmark::RegisterBenchmark(Name(scene, count).c_str(), [&scene,
                                                                   count](benchmark::State& state) {
             RunFrames(state, scene, count);
         })->Unit(benchmark::kMicrosecond);
     }
-    for (const ProgramScene& scene : ProgramScenes::All) {
+    for (const Host::Program& scene : ProgramTable::All) {
         for (const int32_t count : ScaledCounts) {
             benchmark::RegisterBenchmark(Name(scene, count).c_str(), [&scene, count](
                                                                          benchmark::State& state) {
@@ -76,12 +74,12 @@ void Register() {
     }
 }
 
-double Ms(const ProgramScene& scene, int32_t count) {
+double Ms(const Host::Program& scene, int32_t count) {
     return Report::NsPerItem(Name(scene, count)) / 1e6;
 }
 
 // The slope of the least-squares line through (log n, log time).
-double FittedExponent(const ProgramScene& scene) {
+double FittedExponent(const Host::Program& scene) {
     double sx = 0;
     double sy = 0;
     double sxx = 0;
@@ -103,7 +101,7 @@ void PrintTables() {
     std::printf("| scene | items | pairs tested | ms per frame | share of a 60 Hz frame | "
                 "under 0.33 ms | allocations per frame |\n");
     std::printf("|---|---:|---:|---:|---:|---|---:|\n");
-    for (const ProgramScene& scene : ProgramScenes::All) {
+    for (const Host::Program& scene : ProgramTable::All) {
         const int32_t count = ProgramScenes::MostShapes(scene);
         const double ms = Ms(scene, count);
         const int64_t ordered = int64_t{count} * (count - 1);
@@ -124,7 +122,7 @@ void PrintTables() {
         std::printf("---:|");
     }
     std::printf("\n");
-    for (const ProgramScene& scene : ProgramScenes::All) {
+    for (const Host::Program& scene : ProgramTable::All) {
         std::printf("| %s |", scene.Title);
         for (const int32_t count : ScaledCounts) {
             std::printf(" %s |", Report::Figure(Ms(scene, count), 3).c_str());

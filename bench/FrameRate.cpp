@@ -21,10 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int WarmUpFrames = 600; // the falling balls are at rest by then
 constexpr int EscapeKey = 27;
 
-using ProgramScenes::ProgramScene;
-
 // What the wrapped scene measures; one program per process.
-const ProgramScene* Running = nullptr;
+const Host::Program* Running = nullptr;
 int TimedFrames = 0;
 int Frame = 0;
 Clock::time_point Start;
@@ -81,21 +79,21 @@ double Ms(Clock::duration duration) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const ProgramScene& program : ProgramScenes::All) {
+    for (const Host::Program& program : ProgramTable::All) {
         if (argc >= 2 && program.Name == std::string(argv[1])) {
             Running = &program;
         }
     }
     if (Running == nullptr) {
         std::fprintf(stderr, "usage: clash_frame_rate PROGRAM [frames], PROGRAM one of:");
-        for (const ProgramScene& program : ProgramScenes::All) {
+        for (const Host::Program& program : ProgramTable::All) {
             std::fprintf(stderr, " %s", program.Name);
         }
         std::fprintf(stderr, "\n");
         return 2;
     }
     TimedFrames = argc >= 3 ? std::atoi(argv[2]) : 1000;
-    ProgramScene wrapped = *Running;
+    Host::Program wrapped = *Running;
     wrapped.Scene = {Create, Update, Draw, Free};
     const int status = Host::Run(wrapped);
     if (status != 0 || Frame <= WarmUpFrames + TimedFrames) {

@@ -1,4 +1,5 @@
-# The programs, one row each: the one place that names them all. A row is
+# The programs, one row each: the one list of them, which the build, the scripts and the tests
+# read. A row is
 #
 #   clash_program(<name> <Title> <module>
 #       SUMMARY <what it shows, in a few words: its desktop entry's Comment, its AppStream
@@ -47,6 +48,7 @@ function(clash_program name title module)
 endfunction()
 
 set(CLASH_PROGRAMS "")
+# Words that several pages share.
 set(steer "Move the mouse over the picture, or drag a finger or a pen across it")
 set(paused "which keeps counting while the frames are paused")
 

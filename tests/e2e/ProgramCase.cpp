@@ -38,7 +38,7 @@ const std::vector<ProgramCase>& EveryProgram() {
 // A program added to the table is checked end to end only once it has its case above.
 TEST(ProgramCases, EveryProgramOfTheTableHasItsCase) {
     std::vector<std::string> table;
-    for (const Host::Program& program : ProgramScenes::All) {
+    for (const Host::Program& program : ProgramTable::All) {
         table.emplace_back(program.Name);
     }
     std::vector<std::string> cases;

@@ -19,9 +19,7 @@
 
 namespace {
 
-using ProgramScenes::ProgramScene;
-
-const ProgramScene* Chosen = nullptr;
+const Host::Program* Chosen = nullptr;
 long Limit = 0;
 long Frame = 0;
 long WarmUp = 0;    // the frame after which memory should no longer grow
@@ -61,7 +59,7 @@ void UpdateShapes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const ProgramScene& program : ProgramScenes::All) {
+    for (const Host::Program& program : ProgramTable::All) {
         if (argc == 3 && std::strcmp(argv[1], program.Name) == 0) {
             Chosen = &program;
         }
@@ -74,7 +72,7 @@ int main(int argc, char** argv) {
     // The driver takes its buffers in the first frames; from then on memory should stay put.
     WarmUp = std::min(Limit, std::max(100L, Limit / 100));
     Memory.reserve(1024); // no allocation of ours in the measured frames
-    ProgramScene limited = *Chosen;
+    Host::Program limited = *Chosen;
     limited.Scene.UpdateShapes = UpdateShapes;
     return Host::Run(limited);
 }

@@ -33,9 +33,7 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 
 namespace {
 
-using ProgramScenes::ProgramScene;
-
-class NoAllocationTest : public testing::TestWithParam<ProgramScene> {};
+class NoAllocationTest : public testing::TestWithParam<Host::Program> {};
 
 TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
     const Host::Scene& scene = GetParam().Scene;
@@ -52,8 +50,8 @@ TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
     EXPECT_EQ(during, 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, NoAllocationTest, testing::ValuesIn(ProgramScenes::All),
-                         [](const testing::TestParamInfo<ProgramScene>& info) {
+INSTANTIATE_TEST_SUITE_P(Scenes, NoAllocationTest, testing::ValuesIn(ProgramTable::All),
+                         [](const testing::TestParamInfo<Host::Program>& info) {
                              return std::string(info.param.Title);
                          });
 

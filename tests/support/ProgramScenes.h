@@ -1,6 +1,6 @@
-// Every program as its scene describes it (the table CMake writes from demos/programs.cmake),
-// for the tests and benchmarks that drive the scenes themselves: on the fake host, or on the
-// real one with the scene wrapped.
+// Every program as its scene describes it, ProgramTable::All (which CMake writes from
+// demos/programs.cmake), with what the tests and benchmarks that drive the scenes themselves ask
+// of it: on the fake host, or on the real one with the scene wrapped.
 #pragma once
 
 #include "demos/ProgramTable.h"
@@ -11,15 +11,11 @@
 
 namespace ProgramScenes {
 
-using ProgramScene = Host::Program;
-
-inline constexpr const auto& All = ProgramTable::All;
-
 // The host gives a planar scene 50 to 99 shapes.
 constexpr int32_t MostPlanarShapes = 99;
 
 // The most shapes the program's scene holds.
-constexpr int32_t MostShapes(const ProgramScene& program) {
+constexpr int32_t MostShapes(const Host::Program& program) {
     return program.Form == Host::Form::Planar ? MostPlanarShapes : program.SpatialCount;
 }
 

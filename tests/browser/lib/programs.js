@@ -51,14 +51,13 @@ const Expected = {
 };
 
 // The programs in the table's order, as the browser build wrote them beside its site: name,
-// title, form ("planar" or "spatial") and whether it has a page yet. Each page is tested, with
-// what the tests expect of it above.
+// title, form ("planar" or "spatial") and page (its file, or null while it has none). Each page
+// is tested, with what the tests expect of it above.
 const table = JSON.parse(
     readFileSync(new URL("../../../build/browser/programs.json", import.meta.url), "utf8"),
 );
 for (const program of table) {
-    const expected = Object.hasOwn(Expected, program.name);
-    if (program.page !== expected) {
+    if ((program.page !== null) !== Object.hasOwn(Expected, program.name)) {
         throw new Error(
             program.page
                 ? `tests/browser/lib/programs.js expects nothing of the ${program.title} page`
@@ -68,11 +67,10 @@ for (const program of table) {
 }
 
 export const Programs = table
-    .filter((program) => program.page)
+    .filter((program) => program.page !== null)
     .map((program) => ({
         ...program,
         ...Expected[program.name],
-        page: `${program.name}.html`,
         // The share of the 640 by 480 pixels a still must draw as the desktop does.
         agreement: program.form === "planar" ? 0.999 : 0.995,
     }));
