@@ -16,8 +16,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # The compiler's own runtime (libgcc, libstdc++, winpthread) goes into each executable, so that
-# a program needs nothing beyond the system's DLLs.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# a program needs nothing beyond the system's DLLs. No link time in the header: two builds of
+# one source give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Wine runs the tests, in a prefix of the build's own, with its debug channels silenced (they
 # would mix with the programs' output) and a time limit so that a hung run cannot stall a build.

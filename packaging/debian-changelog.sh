@@ -41,8 +41,11 @@ function close_version(    command, stamp) {
     version = $2
     gsub(/[\[\]]/, "", version)
     date = $4
-    print package " (" version ") unstable; urgency=medium"
-    print ""
+    # An undated version (Unreleased) is left out: it has not been released.
+    if (date != "") {
+        print package " (" version ") unstable; urgency=medium"
+        print ""
+    }
     next
 }
 date == "" { next }

@@ -14,9 +14,17 @@ function(add_windows_resources program title)
                        VERBATIM)
     set(PROGRAM ${program})
     set(TITLE ${title})
-    set(resources ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc)
-    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program.rc.in ${resources} @ONLY)
-    # windres reads the icon, which CMake cannot see in the script.
-    set_source_files_properties(${resources} PROPERTIES OBJECT_DEPENDS ${ICON})
-    target_sources(${program} PRIVATE ${resources})
+    configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program.rc.in ${program}.rc @ONLY)
+    # windres hands the file names and include folders to a shell without quoting them, so that a
+    # quote or a $ in the build's path would break them: it runs in the build folder, on the plain
+    # names there, and its object joins the program.
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${program}-resources.obj)
+    add_custom_command(OUTPUT ${object}
+                       COMMAND ${CMAKE_RC_COMPILER} -O coff ${program}.rc ${program}-resources.obj
+                       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${program}.rc ${ICON}
+                       COMMENT "Windows resources of ${title}"
+                       VERBATIM)
+    set_source_files_properties(${object} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)
+    target_sources(${program} PRIVATE ${object})
 endfunction()

@@ -34,6 +34,17 @@ if ! $headless; then
     exec "$executable"
 fi
 
+# save_beside_then_rename FILE TARGET: copies FILE to TARGET, writing beside it first, so that a
+# full or read-only folder leaves neither an empty nor a partial TARGET.
+save_beside_then_rename() {
+    local partial="$2.$$.partial"
+    mkdir -p "$(dirname "$2")" || return 1
+    if ! cp "$1" "$partial" || ! mv "$partial" "$2"; then
+        rm -f "$partial"
+        return 1
+    fi
+}
+
 # No display: a virtual X server of its own.
 work="$(mktemp -d)"
 trap 'stop_desktop; rm -rf "$work"' EXIT
@@ -52,10 +63,18 @@ done
 xdotool mousemove 320 240
 sleep 0.5
 
-mkdir -p screenshots
-shot="screenshots/$program.png"
-import -window "$PROGRAM_WINDOW" "$shot"
-echo "$PWD/$shot"
+import -window "$PROGRAM_WINDOW" "$work/shot.png"
+shot="$PWD/screenshots/$program.png"
+saved=true
+if ! reason=$(save_beside_then_rename "$work/shot.png" "$shot" 2>&1); then
+    # The tool's message ends in the system's reason, such as "No space left on device".
+    echo "cannot write $shot: ${reason##*: }" >&2
+    saved=false
+fi
 
 xdotool key Escape
 end_program
+if ! $saved; then
+    exit 1
+fi
+echo "$shot"

@@ -61,6 +61,36 @@ bool Fail(const char* reason) {
     return false;
 }
 
+// X errors while the window is being opened. Xlib's own handler would end the program with a
+// page of protocol detail, as when the X server refuses an OpenGL context (indirect GLX, as over
+// ssh -X): here the first one is kept and InitWindow fails with one line. Once the window is
+// open, errors go to the handler that was there before.
+XErrorHandler HandlerBefore = nullptr;
+bool OpeningWindow = false;
+XErrorEvent FirstXError = {};
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (!OpeningWindow) {
+        return HandlerBefore != nullptr ? HandlerBefore(display, error) : 0;
+    }
+    if (FirstXError.error_code == 0) {
+        FirstXError = *error;
+    }
+    return 0;
+}
+
+// The first X error's words, such as "BadValue (integer parameter out of range for operation)
+// from X request 150.3"; empty when there was none.
+std::string XErrorReason() {
+    if (FirstXError.error_code == 0) {
+        return "";
+    }
+    char text[256] = {};
+    XGetErrorText(FirstXError.display, FirstXError.error_code, text, sizeof text);
+    return std::string(text) + " from X request " + std::to_string(FirstXError.request_code) + "." +
+           std::to_string(FirstXError.minor_code);
+}
+
 // The drivers that show a window on a desktop. With no display SDL would fall back to drivers
 // that show nothing (offscreen, dummy, evdev) or take over the console (KMSDRM), and Escape could
 // never arrive.
@@ -180,9 +210,8 @@ bool WindowProc(const SDL_Event& event) {
     }
 }
 
-} // namespace
-
-bool InitWindow(int32_t width, int32_t height, const char* title) {
+// The window, shown, with its context current; false on failure, with the reason in Error.
+bool OpenWindow(int32_t width, int32_t height, const char* title) {
     // When the X server goes away, Xlib's error path ends the program with a message and exit
     // code 1; without this a write to the dead socket would kill it silently with SIGPIPE.
     std::signal(SIGPIPE, SIG_IGN);
@@ -218,6 +247,23 @@ bool InitWindow(int32_t width, int32_t height, const char* title) {
     SDL_SetWindowInputFocus(WindowHandle);
     glViewport(0, 0, width, height);
     return true;
+}
+
+} // namespace
+
+bool InitWindow(int32_t width, int32_t height, const char* title) {
+    // Before SDL opens the display: SDL's own handler passes errors on to the one it finds.
+    HandlerBefore = XSetErrorHandler(OnXError);
+    OpeningWindow = true;
+    const bool opened = OpenWindow(width, height, title);
+    if (opened && X11Display != nullptr) {
+        XSync(X11Display, False); // the errors of the last requests arrive
+    }
+    OpeningWindow = false;
+    // A failed step names itself (SDL words what GLX refused); an X error that came while every
+    // step went well is the reason on its own.
+    const std::string xError = XErrorReason();
+    return opened && (xError.empty() || Fail(xError.c_str()));
 }
 
 const char* WindowError() {

@@ -18,6 +18,8 @@ WINE_PACKAGES=(wine wine64 fonts-wine libgl1 libgl1-mesa-dri libxrender1 libxran
     libxcursor1 libxfixes3 libxinerama1 libxcomposite1 libxxf86vm1)
 # What the release artefacts need: zip, the tools CPack's Debian generator calls.
 PACKAGE_PACKAGES=(zip dpkg-dev file)
+# What the package stage checks them with besides: hardening-check, in devscripts.
+PACKAGE_CHECK_PACKAGES=(devscripts)
 
 # What the WebAssembly builds need: CMake and make to drive them, Debian's Emscripten and the
 # Node.js that runs what it builds.

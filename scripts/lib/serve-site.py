@@ -5,25 +5,41 @@ listens on the first free port from PORT on (8000 when not given; 0 lets the sys
 prints one line with the address and serves until Ctrl-C or SIGTERM.
 
 The library answers every request. Ours only names the site's types, keeps browsers from
-caching, lets more connections wait to be taken, and answers the few requests the library would
-drop unanswered or answer as a failure of its own."""
+caching, lets more connections wait to be taken, answers the few requests the library would
+drop unanswered, answer as HTTP/0.9 or as a failure of its own, serves nothing that a symlink
+leads to outside the folder, closes connections that stay silent, and waits instead of spinning
+when it has no file left for a new connection."""
 
 import errno
 import functools
+import os
+import re
 import socket
 import sys
+import time
 from http import HTTPStatus
 from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
 
 # How many ports from the first one are tried before giving up.
 PORTS_TRIED = 21
+# How long a connection may stay silent, in seconds, before it is closed: a local site's client
+# sends its request at once, and a silent one holds a thread and an open file.
+IDLE_TIMEOUT = 5
+# How long to wait, in seconds, when the server has no file left for a new connection: until
+# another connection closes, taking it again would fail at once, over and over.
+NO_FILES_PAUSE = 0.1
+# A protocol version below HTTP/1.0, whose answers would have neither status line nor headers.
+BEFORE_HTTP_1 = re.compile(r"HTTP/0+\.[0-9]+")
 
 
 class SiteHandler(SimpleHTTPRequestHandler):
     # A request line the library cannot read is answered with a status line and headers, not as
     # HTTP/0.9 (a bare page, which a client cannot tell from a file's contents).
     default_request_version = "HTTP/1.0"
+    # The name in the Server header, without the library's or Python's version.
+    server_version = "SimpleHTTP"
+    timeout = IDLE_TIMEOUT
     # The site's own types, whatever this machine's /etc/mime.types says.
     extensions_map = {
         ".html": "text/html; charset=utf-8",
@@ -34,12 +50,36 @@ class SiteHandler(SimpleHTTPRequestHandler):
         ".svg": "image/svg+xml",
     }
 
+    def version_string(self):
+        return self.server_version
+
+    def parse_request(self):
+        # The library would answer a request line that names HTTP/0.9 as HTTP/0.9, or not at
+        # all; it gets the status HTTP names for a version the server does not speak.
+        self.requestline = self.raw_requestline.decode("iso-8859-1").rstrip("\r\n")
+        words = self.requestline.split()
+        if len(words) >= 3 and BEFORE_HTTP_1.fullmatch(words[-1]):
+            self.request_version = self.default_request_version
+            self.close_connection = True
+            self.command = words[0]  # so that a HEAD gets no body
+            self.send_error(HTTPStatus.HTTP_VERSION_NOT_SUPPORTED, "Only HTTP/1.0 and 1.1")
+            return False
+        return super().parse_request()
+
     def end_headers(self):
         # A page rebuilt a moment ago must never come from the browser's cache.
         self.send_header("Cache-Control", "no-store")
         super().end_headers()
 
     def send_head(self):
+        # A symlink may lead out of the folder; what lies there is not the site's to serve.
+        path = self.translate_path(self.path)
+        served = [path]
+        if os.path.isdir(path):
+            served += [os.path.join(path, index) for index in ("index.html", "index.htm")]
+        if any(not self.inside_folder(name) for name in served if os.path.lexists(name)):
+            self.send_error(HTTPStatus.NOT_FOUND, "File not found")
+            return None
         try:
             return super().send_head()
         except ValueError:
@@ -47,6 +87,10 @@ class SiteHandler(SimpleHTTPRequestHandler):
             # ValueError where the library expects OSError, and it would drop the connection.
             self.send_error(HTTPStatus.BAD_REQUEST, "No file can have this name")
             return None
+
+    def inside_folder(self, path):
+        folder = os.path.realpath(self.directory)
+        return os.path.commonpath([folder, os.path.realpath(path)]) == folder
 
     def __getattr__(self, name):
         # The library looks up do_<METHOD>, and answers 501, a failure of the server's, where it
@@ -72,10 +116,18 @@ class SiteServer(ThreadingHTTPServer):
     # connect at once, and a connection that finds it full waits a second to try again.
     request_queue_size = socket.SOMAXCONN
 
+    def get_request(self):
+        try:
+            return super().get_request()
+        except OSError as error:
+            if error.errno in (errno.EMFILE, errno.ENFILE):
+                time.sleep(NO_FILES_PAUSE)
+            raise  # the library gives up on this connection and waits for the next
+
     def handle_error(self, request, client_address):
-        # A client that goes away before its answer is out is no fault of the server's; anything
-        # else prints its traceback.
-        if not isinstance(sys.exc_info()[1], ConnectionError):
+        # A client that goes away, or stays silent, before its answer is out is no fault of the
+        # server's; anything else prints its traceback.
+        if not isinstance(sys.exc_info()[1], (ConnectionError, TimeoutError)):
             super().handle_error(request, client_address)
 
 

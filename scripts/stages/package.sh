@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The release files, tested as their users meet them: makes them (scripts/package.sh), checks
-# the Debian package with lintian and its programs' hardening, holds the module digests built
+# The release files, tested as their users meet them: makes them (scripts/package.sh), and makes
+# them again from a copy of the tree under a path with a quote and a $ in it, later, in another
+# time zone and with another umask, to the same bytes; checks the Debian package with lintian,
+# its dependencies and its programs' hardening, holds the module digests built
 # with the package's flags to the table, installs the package, runs a program from it and
 # removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
 # resources and runs each program under Wine from there; unpacks the web zip, serves it with the
@@ -13,14 +15,32 @@ source scripts/lib/site-server.sh
 source scripts/lib/programs.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
-    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" \
-    "${SERVER_PACKAGES[@]}" "${NODE_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
+    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
+    "${PACKAGE_TEST_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" "${NODE_PACKAGES[@]}" \
+    "${BROWSER_PACKAGES[@]}"
 
 scripts/package.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
 work=build/package/test
 as_root rm -rf "$work"
 mkdir -p "$work"
+
+# The copy holds what the tree holds, changes not yet committed included, and is dated by the
+# same commit. A shell that read its path as words would break the build or write elsewhere.
+copy="$PWD/$work/it's \$x/clash"
+build_again_elsewhere() {
+    local epoch
+    epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)} || return 1
+    mkdir -p "$copy" || return 1
+    git ls-files -z --cached --others --exclude-standard |
+        tar --create --null --files-from=- --ignore-failed-read | tar --extract -C "$copy" ||
+        return 1
+    (cd "$copy" && umask 0002 && TZ=Pacific/Kiritimati SOURCE_DATE_EPOCH=$epoch ./run package) ||
+        return 1
+    tests/package/same-files.sh dist "$copy/dist"
+}
+step "making the release files again elsewhere, later: the same bytes" "$work/again.log" \
+    build_again_elsewhere
 
 # The Debian package: its files, and its programs hardened without a change to what they compute.
 deb=dist/clash_${version}_amd64.deb
@@ -29,6 +49,30 @@ step "checking the Debian package: lintian, its programs' hardening, AppStream" 
 step "building the module digests with the package's flags" build/package/digests.log \
     cmake --build --preset package -j "$(jobs)" --target module_digest
 step "comparing them with the table" build/package/digests-test.log ctest --preset package
+# What hardening-check cannot tell here: stack-clash protection shows only in functions whose
+# frames pass a page, which the programs have none of, so every compilation must ask for it;
+# control-flow protection shows in a program's note only when every object linked is marked,
+# and Debian 12's C start files are not, so every object of the package's build must be.
+stack_clash_and_control_flow_protected() {
+    local commands unasked object unmarked=0
+    commands=$(grep '"command":' build/package/compile_commands.json) || return 1
+    unasked=$(grep -v -- ' -fstack-clash-protection ' <<<"$commands" || true)
+    if [ -n "$unasked" ]; then
+        echo "compiled without stack-clash protection:"
+        echo "$unasked"
+        return 1
+    fi
+    echo "every one of $(wc -l <<<"$commands") compilations asks for stack-clash protection"
+    while IFS= read -r -d '' object; do
+        if ! readelf --notes "$object" | grep -q 'x86 feature: IBT, SHSTK'; then
+            echo "$object: not built with control-flow protection"
+            unmarked=1
+        fi
+    done < <(find build/package -path "$work" -prune -o -name '*.o' -print0)
+    [ "$unmarked" -eq 0 ] && echo "every object is marked for control-flow protection"
+}
+step "checking the package's build for stack-clash and control-flow protection" \
+    "$work/protection.log" stack_clash_and_control_flow_protected
 # Whether this machine lets a private mount namespace lay an overlay over its root file system.
 throwaway_root_possible() {
     local trial=$work/trial
@@ -49,10 +93,11 @@ fi
 # under Wine from the folder it was unpacked into.
 windows=$PWD/$work/windows/clash-$version-windows-x86_64
 check_windows_zip() {
-    unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows"
+    # A step's function goes on past a failing command: each check returns at once.
+    unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows" || return 1
     local files
-    files=$(cd "$windows" && find . -mindepth 1 -printf '%P\n' | sort)
-    [ "$files" = "$(printf '%s\n' README.txt "${PROGRAMS[@]/%/.exe}" | sort)" ]
+    files=$(cd "$windows" && find . -mindepth 1 -printf '%P\n' | sort) || return 1
+    [ "$files" = "$(printf '%s\n' README.txt "${PROGRAMS[@]/%/.exe}" | sort)" ] || return 1
     local program
     local dll
     for program in "$windows"/*.exe; do
@@ -86,7 +131,7 @@ step "running the unpacked Windows programs under Wine, each ending on Escape" \
 
 # The web zip.
 check_web_zip() {
-    unzip "dist/clash-$version-web.zip" -d "$work/web"
+    unzip "dist/clash-$version-web.zip" -d "$work/web" || return 1
     serve_site "$work/web/clash-$version-web" 0
     local code=0
     node tests/package/page-errors.mjs "${site_address}index.html" || code=$?

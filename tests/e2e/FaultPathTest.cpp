@@ -1,5 +1,6 @@
-// The ways a running program can be hurt from outside: no display at all, its X server killed
-// under it, a storm of input, and Escape let go at once. Each program must end clearly, never
+// The ways a running program can be hurt from outside: no display at all, an X server that
+// refuses it an OpenGL context, its X server killed under it, a storm of input, and Escape let
+// go at once. Each program must end clearly, never
 // hang, and Escape must still work afterwards.
 #include "tests/e2e/ProgramCase.h"
 
@@ -114,6 +115,19 @@ TEST_P(ProgramTest, WithoutADisplayItEndsWithinASecond) {
     ASSERT_TRUE(code) << "still running with no display";
     EXPECT_EQ(*code, 1);
     EXPECT_LE(Clock::now() - started, 1s);
+}
+
+TEST_P(ProgramTest, ARefusedOpenGLContextIsOneLineAndExitOne) {
+    if (!Native(GetParam())) {
+        GTEST_SKIP() << "native programs only";
+    }
+    // Xvfb refuses indirect GLX contexts, as X servers reached over ssh -X often do.
+    Process run = Screen.Launch({}, GetParam().Executable, {{"LIBGL_ALWAYS_INDIRECT", "1"}});
+    const std::optional<int> code = run.WaitExit(5s);
+    ASSERT_TRUE(code) << "still running without a context";
+    EXPECT_EQ(*code, 1);
+    EXPECT_EQ(run.Stdout(), "");
+    EXPECT_TRUE(IsNoWindowLine(run.Stderr(), GetParam().Title)) << run.Stderr();
 }
 
 TEST_P(ProgramTest, EndsWhenItsXServerIsKilled) {

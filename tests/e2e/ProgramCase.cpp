@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iterator>
 #include <ostream>
+#include <regex>
 #include <utility>
 
 namespace E2E {
@@ -77,6 +78,11 @@ std::vector<std::string> CommandOf(const ProgramCase& program) {
     std::vector<std::string> command = program.Launcher;
     command.push_back(program.Executable);
     return command;
+}
+
+bool IsNoWindowLine(const std::string& text, const std::string& title) {
+    const std::regex line(title + ": cannot open the window: [^\n]+\n");
+    return std::regex_match(text, line);
 }
 
 Environment WithoutDisplay(const ProgramCase& program) {

@@ -53,6 +53,8 @@ std::vector<ProgramCase> OfForm(Host::Form form, const std::vector<ProgramCase>&
 void PrintTo(const ProgramCase& program, std::ostream* out);
 // The command that starts the program: its launcher, then its executable.
 std::vector<std::string> CommandOf(const ProgramCase& program);
+// Whether text is the one line a program prints when it cannot open its window.
+bool IsNoWindowLine(const std::string& text, const std::string& title);
 // The environment for a start with no display at all: the case's own variables over the clean
 // environment.
 Environment WithoutDisplay(const ProgramCase& program);

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <regex>
 #include <thread>
 
 namespace E2E {
@@ -150,12 +149,6 @@ std::string PointerMoves(int count) {
             .append(std::to_string(20 + i * 13 % 440));
     }
     return moves;
-}
-
-// The one line a program prints when it cannot open its window.
-bool IsNoWindowLine(const std::string& text, const std::string& title) {
-    const std::regex line(title + ": cannot open the window: [^\n]+\n");
-    return std::regex_match(text, line);
 }
 
 // A display number that no X server serves.

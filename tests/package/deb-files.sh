@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The Debian package's files, unpacked but not installed: lintian, with every tag it knows
-# shown, finds no error, no unhardened program and no needless section; each program is built
-# with the stack protector, of which lintian says nothing; the AppStream validator finds nothing
+# shown, finds no error, no unhardened program and no needless section; the package depends on
+# the OpenGL library that SDL loads; each program is built with the stack protector, of which
+# lintian says nothing, and hardening-check finds every protection in it (stack-clash protection
+# among them) but control-flow protection, which it cannot see on Debian 12; the AppStream
+# validator finds nothing
 # to say of the metainfo, desktop entries and icons, and a software catalog composed from the
 # files, as a distribution composes one for its software centres, lists every program.
 #   tests/package/deb-files.sh DEB WORK
@@ -18,8 +21,22 @@ if grep -E ': (hardening-[a-z-]+|binary-has-unneeded-section) ' "$work/lintian.o
     exit 1
 fi
 
+echo "== its dependencies"
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "$depends"
+# SDL loads libGL.so.1 when a program opens its window; no binary names it.
+if ! grep -qE '(^|, )libgl1( |,|$)' <<<"$depends"; then
+    echo "the package does not depend on libgl1"
+    exit 1
+fi
+
 rm -rf "$work/files"
 dpkg-deb -x "$deb" "$work/files"
+echo "== hardening-check"
+# Control-flow protection shows in a program's note only when every object linked into it is
+# marked, and Debian 12's C start files (Scrt1.o, crti.o, crtn.o) are not: the package stage
+# checks the programs' own objects for it instead.
+hardening-check --nocfprotection "${programs[@]/#/$work/files/usr/bin/}"
 echo "== the stack protector"
 for program in "${PROGRAMS[@]}"; do
     # -fstack-protector-strong guards every function with a local array, such as the host's.

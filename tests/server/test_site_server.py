@@ -7,6 +7,7 @@ import concurrent.futures
 import hashlib
 import os
 import re
+import resource
 import shutil
 import signal
 import socket
@@ -38,12 +39,16 @@ ADDRESS = re.compile(r"http://127\.0\.0\.1:(\d+)/")
 class Server:
     """The server on a folder, started as ./run web starts it, its error output kept."""
 
-    def __init__(self, folder, first_port=0):
+    def __init__(self, folder, first_port=0, open_files=None):
+        def limit_open_files():
+            resource.setrlimit(resource.RLIMIT_NOFILE, (open_files, open_files))
+
         self.process = subprocess.Popen(
             [PYTHON, str(SERVER), str(folder), str(first_port)],
             stdout=subprocess.PIPE,
             stderr=subprocess.PIPE,
             text=True,
+            preexec_fn=limit_open_files if open_files else None,
         )
         self.line = self.process.stdout.readline()
         address = ADDRESS.search(self.line)
@@ -58,6 +63,12 @@ class Server:
     def said(self):
         """What the server wrote to its error output so far: a traceback of any fault."""
         return "".join(self.errors)
+
+    def cpu_seconds(self):
+        """The processor time the server has used so far, user and system."""
+        stat = Path(f"/proc/{self.process.pid}/stat").read_text()
+        user, system = stat.rpartition(")")[2].split()[11:13]
+        return (int(user) + int(system)) / os.sysconf("SC_CLK_TCK")
 
     def stop(self):
         self.process.terminate()
@@ -107,14 +118,28 @@ def get(port, target):
 def site_copy(folder):
     """A copy of the site in folder/site with a picture of every type it serves, and secrets
     beside it: folder/secret.txt and folder/site-private/secret.txt (a sibling whose name
-    begins like the site's)."""
+    begins like the site's); and in it symlinks that lead out to them (SYMLINKS_OUT) and some
+    that stay inside (SYMLINKS_IN)."""
     site = folder / "site"
     shutil.copytree(SITE, site)
     (site / "probe.svg").write_text('<svg xmlns="http://www.w3.org/2000/svg"/>\n')
     (folder / "secret.txt").write_bytes(SECRET)
     (folder / "site-private").mkdir()
     (folder / "site-private/secret.txt").write_bytes(SECRET)
+    for link, target in SYMLINKS_OUT + SYMLINKS_IN:
+        (site / link).parent.mkdir(parents=True, exist_ok=True)
+        (site / link).symlink_to(target)
     return site
+
+
+# Symlinks in the site, and where each leads.
+SYMLINKS_OUT = [
+    ("linked-secret.txt", "../secret.txt"),
+    ("linked-private", "../site-private"),
+    ("linked-index/index.html", "../../secret.txt"),
+    ("deep/up", "../.."),
+]
+SYMLINKS_IN = [("gallery.html", "index.html"), ("pictures", "screenshots")]
 
 
 class SiteServerTest(unittest.TestCase):
@@ -125,7 +150,9 @@ class SiteServerTest(unittest.TestCase):
         cls.work = Path(tempfile.mkdtemp(prefix="clash-server-"))
         cls.site = site_copy(cls.work)
         cls.files = sorted(
-            p.relative_to(cls.site) for p in cls.site.rglob("*") if p.suffix in TYPES
+            p.relative_to(cls.site)
+            for p in cls.site.rglob("*")
+            if p.suffix in TYPES and not p.is_symlink()
         )
         cls.gallery = (cls.site / "index.html").read_bytes()
         cls.server = Server(cls.site)
@@ -176,14 +203,30 @@ class SiteServerTest(unittest.TestCase):
         ("binary bytes", b"\x00\xff\xfe\x80\r\n\r\n", 400),
         # The one answer outside 4xx: the status HTTP names for a version it cannot speak.
         ("HTTP/2.0 in plain text", b"GET / HTTP/2.0\r\n\r\n", 505),
+        # HTTP/0.9 answers have no status line: a client could not tell an error from a file.
+        ("GET naming HTTP/0.9", b"GET / HTTP/0.9\r\n\r\n", 505),
+        ("a missing file naming HTTP/0.9", b"GET /gridclash.htm HTTP/0.9\r\n\r\n", 505),
+        ("HEAD naming HTTP/0.9", b"HEAD / HTTP/0.9\r\n\r\n", 505),
+        ("POST naming HTTP/0.9", b"POST / HTTP/0.9\r\nContent-Length: 5\r\n\r\nhello", 505),
+        ("a folder without its slash naming HTTP/0.9", b"GET /screenshots HTTP/0.9\r\n\r\n", 505),
+        ("HTTP/0.9 spelt with a leading zero", b"GET / HTTP/00.9\r\n\r\n", 505),
+        ("HTTP/0.1", b"GET / HTTP/0.1\r\n\r\n", 505),
         ("a file that is not there", b"/gridclash.htm", 404),
         ("a file asked for as a folder", b"/index.html/", 404),
+        ("a symlink to a file outside", b"/linked-secret.txt", 404),
+        ("a file in a symlinked folder outside", b"/linked-private/secret.txt", 404),
+        ("a symlinked folder outside", b"/linked-private/", 404),
+        ("a symlinked folder outside, without its slash", b"/linked-private", 404),
+        ("a folder whose index leads outside", b"/linked-index/", 404),
+        ("a symlink up out of the site", b"/deep/up/secret.txt", 404),
         # Fair requests, answered with the gallery.
         ("HEAD", b"HEAD / HTTP/1.1\r\n\r\n", 200),
         ("a query", b"/?a=%00&b=%E0", 200),
         ("an escaped letter", b"/%69ndex.html", 200),
         ("a climb above the root, ending at it", b"/../", 200),
         ("an escaped climb above the root", b"/%2e%2e/", 200),
+        ("a request line without a version, as HTTP/0.9 sent it", b"GET /\r\n\r\n", 200),
+        ("a symlink to a file inside", b"/gallery.html", 200),
     ]
 
     def test_every_bad_request_is_answered_and_the_server_goes_on(self):
@@ -230,6 +273,57 @@ class SiteServerTest(unittest.TestCase):
                 self.assertNotIn(SECRET, answer.body)
                 self.assertNotIn(b"root:", answer.body)
         self.assertServesTheGallery()
+
+    def test_a_symlinked_folder_inside_is_served(self):
+        answer = get(self.server.port, b"/pictures/")
+        self.assertEqual(answer.status, 200)
+        for picture in (self.site / "screenshots").iterdir():
+            self.assertIn(picture.name.encode(), answer.body)
+
+    def test_its_server_header_names_no_version(self):
+        server = get(self.server.port, b"/").headers.get("server")
+        self.assertIsNotNone(server)
+        self.assertNotRegex(server, r"[0-9]")
+
+    def test_silent_connections_are_closed(self):
+        silences = [
+            ("a connection that sends nothing", b""),
+            ("half a request line", b"GET /index.h"),
+            ("a request line and half a header", b"GET / HTTP/1.1\r\nHost: 127.0"),
+        ]
+        clients = []
+        for what, sent in silences:
+            client = socket.create_connection(("127.0.0.1", self.server.port), timeout=30)
+            client.sendall(sent)
+            clients.append((what, client))
+        for what, client in clients:
+            with self.subTest(what), client:
+                try:
+                    self.assertEqual(client.recv(1 << 16), b"", "answered")
+                except TimeoutError:
+                    self.fail("still open after 30 s of silence")
+        self.assertServesTheGallery()
+
+    def test_without_files_for_more_connections_it_waits_and_serves_them_once_some_close(self):
+        files = 64
+        server = Server(self.site, open_files=files)
+        clients = []
+        try:
+            for _ in range(2 * files):
+                clients.append(socket.create_connection(("127.0.0.1", server.port)))
+            time.sleep(1)  # its files all taken by silent connections
+            before = server.cpu_seconds()
+            time.sleep(2)
+            used = server.cpu_seconds() - before
+            # Taking a connection again and again, each failing at once, would use both seconds.
+            self.assertLess(used, 0.5, "it spins while it has no file for a connection")
+            answer = get(server.port, b"/")
+            self.assertEqual((answer.status, answer.body), (200, self.gallery))
+        finally:
+            for client in clients:
+                client.close()
+            server.stop()
+        self.assertEqual(server.said(), "", "the server reported a fault")
 
     def test_a_folder_without_its_slash_is_sent_to_the_slashed_form_on_this_server(self):
         for target, location in [
