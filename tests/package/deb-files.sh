@@ -36,7 +36,7 @@ echo "== hardening-check"
 # Control-flow protection shows in a program's note only when every object linked into it is
 # marked, and Debian 12's C start files (Scrt1.o, crti.o, crtn.o) are not: the package stage
 # checks the programs' own objects for it instead.
-hardening-check --nocfprotection "${programs[@]/#/$work/files/usr/bin/}"
+hardening-check --nocfprotection "${PROGRAMS[@]/#/$work/files/usr/bin/}"
 echo "== the stack protector"
 for program in "${PROGRAMS[@]}"; do
     # -fstack-protector-strong guards every function with a local array, such as the host's.
