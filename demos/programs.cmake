@@ -51,20 +51,24 @@ set(CLASH_PROGRAMS "")
 # Words that several pages share.
 set(steer "Move the mouse over the picture, or drag a finger or a pen across it")
 set(paused "which keeps counting while the frames are paused")
+# A click, like a lifted finger, leaves the shape where it is (host/browser/Pointers.h), and so
+# do the arrow keys (site/hold.js).
+set(hold "A click holds the shape still until the next click; the arrow keys move it a pixel, \
+ten with Shift.")
 
 clash_program(gridclash Gridclash col2d
     SUMMARY "Axis-aligned rectangles that light up where they overlap"
     GALLERY "axis-aligned rectangles, tested by overlapping extents on both axes."
     DESCRIPTION "Gridclash: sweep a square through axis-aligned rectangles and see the overlap \
 test of their extents at work, in the browser."
-    USAGE "${steer}: the small square's top-left corner follows it."
+    USAGE "${steer}: the small square's top-left corner follows it. ${hold}"
     CODE Col2D/Col2D.cpp AxisRectsCollide DMath/DMath.cpp IntervalsOverlap InOpenRange)
 clash_program(ringclash Ringclash col2d
     SUMMARY "Circles that light up where they overlap"
     GALLERY "circles, tested by the distance of their centres."
     DESCRIPTION "Ringclash: sweep a circle through circles and see the distance test of their \
 centres at work, in the browser."
-    USAGE "${steer}: the last circle's centre follows it."
+    USAGE "${steer}: the last circle's centre follows it. ${hold}"
     CODE Col2D/Col2D.cpp CirclesCollide
         DMath/DMath.cpp Vec2Distance Vec2Sub Vec2Make Round Vec2Length Vec2LengthSq)
 clash_program(tiltclash Tiltclash col2d
@@ -72,7 +76,7 @@ clash_program(tiltclash Tiltclash col2d
     GALLERY "turned rectangles, tested by looking for a separating edge line."
     DESCRIPTION "Tiltclash: sweep a turning square through turned rectangles and see the \
 separating edge line test at work, in the browser."
-    USAGE "${steer}: the turning square's centre follows it."
+    USAGE "${steer}: the turning square's centre follows it. ${hold}"
     CLOCK "The square turns with the clock, ${paused}: on Step or Resume it jumps to its new \
 angle."
     CODE Col2D/Col2D.cpp OrientedRectsCollide FacingEdge EdgeOf LineThrough Separates SidesOf

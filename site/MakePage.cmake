@@ -63,6 +63,39 @@ function(definition_of text name file out)
     set(${out} "${found}" PARENT_SCOPE)
 endfunction()
 
+# A listing's text as lines, each in a span that knows its indentation, its leading spaces in a
+# span of their own and the rest in another, so that the style sheet can wrap the rest of a long
+# line on a narrow screen, indented beneath it, and never between its indentation and its code.
+# Lines are found without CMake's lists, which code's semicolons would split.
+function(lines_of text out)
+    set(shown "")
+    while(TRUE)
+        string(FIND "${text}" "\n" end)
+        if(end LESS 0)
+            set(line "${text}")
+        else()
+            string(SUBSTRING "${text}" 0 ${end} line)
+        endif()
+        string(REGEX REPLACE "^ +" "" code "${line}")
+        string(LENGTH "${line}" length)
+        string(LENGTH "${code}" indent)
+        math(EXPR indent "${length} - ${indent}")
+        string(APPEND shown "<span class=\"line\" style=\"--indent: ${indent}ch\">")
+        if(indent GREATER 0)
+            string(SUBSTRING "${line}" 0 ${indent} spaces)
+            string(APPEND shown "<span class=\"indent\">${spaces}</span>")
+        endif()
+        string(APPEND shown "<span class=\"text\">${code}</span></span>")
+        if(end LESS 0)
+            break()
+        endif()
+        string(APPEND shown "\n")
+        math(EXPR end "${end} + 1")
+        string(SUBSTRING "${text}" ${end} -1 text)
+    endwhile()
+    set(${out} "${shown}" PARENT_SCOPE)
+endfunction()
+
 include(${SETTINGS})
 
 # The listing: for each file a heading and its functions, in the order CODE names them.
@@ -75,6 +108,7 @@ macro(close_file)
         if(shown STREQUAL "")
             message(FATAL_ERROR "the ${TITLE} page names ${file} but no function of it")
         endif()
+        lines_of("${shown}" shown)
         string(APPEND listing "<h3>From <code>${file}</code></h3>\n"
                               "<pre tabindex=\"0\"><code>${shown}</code></pre>\n")
     endif()

@@ -84,6 +84,7 @@ struct Page {
     // Whether the next release of Alt is a system key (see JudgeSystemKey).
     bool AltReleaseIsSystem = false;
     Web::PointerState Pointer = Web::NoPointer;
+    Point HeldPixel = {0, 0}; // where the cursor stays while Web::StaysPut(Pointer)
     bool (*Frame)() = nullptr;
     int (*End)() = nullptr;
     // While paused the animation frames go on but run no frame, except one for each Step.
@@ -191,15 +192,25 @@ bool PumpMessage() {
     return true;
 }
 
+namespace {
+
 // The pointer from the canvas's corner, which stands for the window's outer corner, in the
-// drawing buffer's pixels at whatever size the page shows the canvas; until some pointer has
-// moved over the page MousePos stays where it is.
+// drawing buffer's pixels at whatever size the page shows the canvas.
+Point PointerPixel() {
+    Web::CanvasBox box = {};
+    ReadCanvasBox(&box.Left);
+    return Web::CanvasPixel(State.Pointer.X, State.Pointer.Y, box, State.Width, State.Height);
+}
+
+} // namespace
+
+// A held cursor stays on its pixel of the canvas, also when the page scrolls under the pointer;
+// until some pointer has moved over the page MousePos stays where it is.
 void UpdateMousePos() {
-    if (State.Pointer.Seen) {
-        Web::CanvasBox box = {};
-        ReadCanvasBox(&box.Left);
-        MousePos =
-            Web::CanvasPixel(State.Pointer.X, State.Pointer.Y, box, State.Width, State.Height);
+    if (Web::StaysPut(State.Pointer)) {
+        MousePos = State.HeldPixel;
+    } else if (State.Pointer.Seen) {
+        MousePos = PointerPixel();
     }
 }
 
@@ -246,8 +257,26 @@ EMSCRIPTEN_KEEPALIVE int OnPointerEvent(int phase, int32_t id, int device, doubl
         .Pressed = pressed != 0,
     };
     const Web::PointerVerdict verdict = Web::FollowPointer(State.Pointer, event);
+    const bool wasPut = Web::StaysPut(State.Pointer);
     State.Pointer = verdict.Next;
+    if (!wasPut && Web::StaysPut(State.Pointer)) {
+        State.HeldPixel = Host::PointerPixel(); // held where it is now
+    }
     return verdict.Capture ? 1 : 0;
+}
+
+// The page's arrow keys: the cursor held dx, dy buffer pixels from where it is, inside the
+// canvas; a press carrying the cursor keeps it.
+EMSCRIPTEN_KEEPALIVE void NudgeCursor(int32_t dx, int32_t dy) {
+    if (State.Pointer.Contact != Web::NoContact) {
+        return;
+    }
+    const Host::Point from = Web::StaysPut(State.Pointer) ? State.HeldPixel
+                             : State.Pointer.Seen         ? Host::PointerPixel()
+                                                          : Host::MousePos;
+    State.HeldPixel = Web::Nudged(from, dx, dy, State.Width, State.Height);
+    State.Pointer.Seen = true;
+    State.Pointer.Held = true;
 }
 
 // The End button: Escape pressed and let go, through the key queue as the key itself goes, so

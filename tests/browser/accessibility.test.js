@@ -2,11 +2,10 @@
 // with "Show the test" on, paused, ended and after a lost WebGL context; and each program's page
 // without WebGL.
 import { after, before, describe, it } from "node:test";
-import assert from "node:assert/strict";
 import { join } from "node:path";
-import axe from "axe-core";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { serveFolder } from "./lib/site.js";
+import { expectNoViolation } from "./lib/axe.js";
 import { Programs } from "./lib/programs.js";
 import { canvasOf } from "./lib/page.js";
 
@@ -33,18 +32,6 @@ async function open(t, chromium, path) {
     const page = await openPage(chromium, server.url + path);
     t.after(() => page.close());
     return page;
-}
-
-// Fails with every rule axe finds broken on the page as it stands, and where.
-async function expectNoViolation(page, state) {
-    await page.addScriptTag({ content: axe.source });
-    const violations = await page.evaluate(async () =>
-        (await window.axe.run()).violations.map(
-            (v) =>
-                `${v.id} (${v.help}): ${v.nodes.map((node) => node.target.join(" ")).join(", ")}`,
-        ),
-    );
-    assert.deepEqual(violations, [], `${state}: ${violations.join("; ")}`);
 }
 
 function inState(page, state) {

@@ -40,6 +40,7 @@ void Expect(const std::vector<Step>& steps) {
         EXPECT_EQ(next.X, steps[i].After.X);
         EXPECT_EQ(next.Y, steps[i].After.Y);
         EXPECT_EQ(next.Contact, steps[i].After.Contact);
+        EXPECT_EQ(next.Held, steps[i].After.Held);
         state = next;
     }
 }
@@ -47,30 +48,31 @@ void Expect(const std::vector<Step>& steps) {
 TEST(Pointers, TheMouseIsTheCursorAnywhereOnThePageAndHoldsItFromAPressOnTheCanvas) {
     const Device mouse = Device::Mouse;
     Expect({
-        {{Move, 1, mouse, 700, -20, false, false}, false, {true, 700, -20, NoContact}},
-        {{Down, 1, mouse, 710, 5, false, true}, false, {true, 710, 5, NoContact}},
-        {{Up, 1, mouse, 712, 5, false, false}, false, {true, 712, 5, NoContact}},
-        {{Down, 1, mouse, 30, 40, true, true}, true, {true, 30, 40, 1}},
-        {{Move, 1, mouse, -50, 900, false, true}, false, {true, -50, 900, 1}},
-        {{Up, 1, mouse, -60, 910, false, false}, false, {true, -60, 910, NoContact}},
+        {{Move, 1, mouse, 700, -20, false, false}, false, {true, 700, -20, NoContact, false}},
+        {{Down, 1, mouse, 710, 5, false, true}, false, {true, 710, 5, NoContact, false}},
+        {{Up, 1, mouse, 712, 5, false, false}, false, {true, 712, 5, NoContact, false}},
+        {{Down, 1, mouse, 30, 40, true, true}, true, {true, 30, 40, 1, false}},
+        {{Move, 1, mouse, -50, 900, false, true}, false, {true, -50, 900, 1, false}},
+        // The click holds the cursor where it lifted.
+        {{Up, 1, mouse, -60, 910, false, false}, false, {true, -60, 910, NoContact, true}},
     });
 }
 
 TEST(Pointers, AFingerOnTheCanvasHoldsTheCursorPastItsEdgeBeforeAnyOtherFinger) {
     const Device touch = Device::Touch;
     Expect({
-        {{Down, 7, touch, 100, 100, true, true}, true, {true, 100, 100, 7}},
-        {{Down, 8, touch, 300, 200, true, true}, false, {true, 100, 100, 7}},
-        {{Move, 8, touch, 310, 210, true, true}, false, {true, 100, 100, 7}},
-        {{Move, 7, touch, 120, 90, true, true}, false, {true, 120, 90, 7}},
-        {{Move, 2, Device::Mouse, 5, 5, false, false}, false, {true, 120, 90, 7}},
-        {{Move, 7, touch, 800, -30, false, true}, false, {true, 800, -30, 7}},
-        {{Up, 7, touch, 810, -35, false, false}, false, {true, 810, -35, NoContact}},
+        {{Down, 7, touch, 100, 100, true, true}, true, {true, 100, 100, 7, false}},
+        {{Down, 8, touch, 300, 200, true, true}, false, {true, 100, 100, 7, false}},
+        {{Move, 8, touch, 310, 210, true, true}, false, {true, 100, 100, 7, false}},
+        {{Move, 7, touch, 120, 90, true, true}, false, {true, 120, 90, 7, false}},
+        {{Move, 2, Device::Mouse, 5, 5, false, false}, false, {true, 120, 90, 7, false}},
+        {{Move, 7, touch, 800, -30, false, true}, false, {true, 800, -30, 7, false}},
+        {{Up, 7, touch, 810, -35, false, false}, false, {true, 810, -35, NoContact, true}},
         // The second finger, still down, took no part: its moves leave the cursor.
-        {{Move, 8, touch, 320, 220, true, true}, false, {true, 810, -35, NoContact}},
-        // A tap places the shape where it lands.
-        {{Down, 9, touch, 50, 60, true, true}, true, {true, 50, 60, 9}},
-        {{Up, 9, touch, 50, 60, true, false}, false, {true, 50, 60, NoContact}},
+        {{Move, 8, touch, 320, 220, true, true}, false, {true, 810, -35, NoContact, true}},
+        // A tap places the shape where it lands, and a finger holds it after every lift.
+        {{Down, 9, touch, 50, 60, true, true}, true, {true, 50, 60, 9, true}},
+        {{Up, 9, touch, 50, 60, true, false}, false, {true, 50, 60, NoContact, true}},
     });
 }
 
@@ -81,12 +83,72 @@ TEST(Pointers, AFingerOrPenPressedOffTheCanvasIsThePagesAndAPenInTheAirIsTheCurs
         {{Cancel, 3, Device::Touch, 100, 600, false, false}, false, NoPointer},
         {{Down, 4, Device::Pen, 100, 700, false, true}, false, NoPointer},
         {{Move, 4, Device::Pen, 100, 650, false, true}, false, NoPointer},
-        {{Move, 4, Device::Pen, 90, 80, true, false}, false, {true, 90, 80, NoContact}},
-        {{Down, 4, Device::Pen, 92, 81, true, true}, true, {true, 92, 81, 4}},
-        {{Move, 4, Device::Pen, 95, 85, true, true}, false, {true, 95, 85, 4}},
+        {{Move, 4, Device::Pen, 90, 80, true, false}, false, {true, 90, 80, NoContact, false}},
+        {{Down, 4, Device::Pen, 92, 81, true, true}, true, {true, 92, 81, 4, false}},
+        {{Move, 4, Device::Pen, 95, 85, true, true}, false, {true, 95, 85, 4, false}},
         // A contact the browser takes back lets the cursor go where it was.
-        {{Cancel, 4, Device::Pen, 400, 400, true, false}, false, {true, 95, 85, NoContact}},
+        {{Cancel, 4, Device::Pen, 400, 400, true, false}, false, {true, 95, 85, NoContact, false}},
     });
+}
+
+TEST(Pointers, AClickHoldsTheCursorFromHoveringUntilTheNextClickOnTheCanvas) {
+    const Device mouse = Device::Mouse;
+    const Device pen = Device::Pen;
+    Expect({
+        {{Move, 1, mouse, 100, 100, true, false}, false, {true, 100, 100, NoContact, false}},
+        {{Down, 1, mouse, 110, 100, true, true}, true, {true, 110, 100, 1, false}},
+        {{Up, 1, mouse, 112, 101, true, false}, false, {true, 112, 101, NoContact, true}},
+        // Held: the mouse goes to a button below the canvas and presses it.
+        {{Move, 1, mouse, 120, 600, false, false}, false, {true, 112, 101, NoContact, true}},
+        {{Down, 1, mouse, 120, 600, false, true}, false, {true, 112, 101, NoContact, true}},
+        {{Up, 1, mouse, 120, 600, false, false}, false, {true, 112, 101, NoContact, true}},
+        // The next click on the canvas carries the cursor while pressed and lets it go.
+        {{Down, 1, mouse, 200, 150, true, true}, true, {true, 200, 150, 1, true}},
+        {{Move, 1, mouse, 210, 160, true, true}, false, {true, 210, 160, 1, true}},
+        {{Up, 1, mouse, 210, 160, true, false}, false, {true, 210, 160, NoContact, false}},
+        {{Move, 1, mouse, 220, 170, true, false}, false, {true, 220, 170, NoContact, false}},
+        // A pen's tap holds it as a click does, and its next tap lets it go to its hovering.
+        {{Down, 2, pen, 50, 50, true, true}, true, {true, 50, 50, 2, false}},
+        {{Up, 2, pen, 50, 50, true, false}, false, {true, 50, 50, NoContact, true}},
+        {{Move, 2, pen, 90, 90, true, false}, false, {true, 50, 50, NoContact, true}},
+        // A press the browser takes back changes nothing of the hold.
+        {{Down, 2, pen, 60, 60, true, true}, true, {true, 60, 60, 2, true}},
+        {{Cancel, 2, pen, 70, 70, true, false}, false, {true, 60, 60, NoContact, true}},
+        {{Down, 2, pen, 80, 80, true, true}, true, {true, 80, 80, 2, true}},
+        {{Up, 2, pen, 80, 80, true, false}, false, {true, 80, 80, NoContact, false}},
+        {{Move, 2, pen, 85, 86, true, false}, false, {true, 85, 86, NoContact, false}},
+    });
+}
+
+TEST(Pointers, TheCursorStaysPutOnlyWhileHeldAndNoPressCarriesIt) {
+    EXPECT_FALSE(Host::Web::StaysPut(NoPointer));
+    EXPECT_FALSE(Host::Web::StaysPut({true, 1, 2, NoContact, false}));
+    EXPECT_FALSE(Host::Web::StaysPut({true, 1, 2, 5, true}));
+    EXPECT_TRUE(Host::Web::StaysPut({true, 1, 2, NoContact, true}));
+}
+
+TEST(Pointers, TheKeysMoveTheCursorWithinTheBuffer) {
+    struct Case {
+        Host::Point From;
+        int32_t Dx, Dy;
+        Host::Point Expected;
+    };
+    const Case cases[] = {
+        {{320, 240}, 1, 0, {321, 240}},
+        {{320, 240}, 0, -10, {320, 230}},
+        {{0, 0}, -1, -10, {0, 0}},
+        {{639, 479}, 10, 1, {639, 479}},
+        {{635, 475}, 10, 10, {639, 479}},
+        // A cursor left beside the canvas comes back onto its edge.
+        {{-60, 900}, 1, 0, {0, 479}},
+        {{2147483647, -2147483647 - 1}, 10, -10, {639, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.From.X << ", " << c.From.Y);
+        const Host::Point to = Host::Web::Nudged(c.From, c.Dx, c.Dy, 640, 480);
+        EXPECT_EQ(to.X, c.Expected.X);
+        EXPECT_EQ(to.Y, c.Expected.Y);
+    }
 }
 
 TEST(Pointers, MapCssPixelsToTheDrawingBufferAtAnyScaleUnclamped) {
