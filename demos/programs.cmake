@@ -47,6 +47,20 @@ function(clash_program name title module)
     endforeach()
 endfunction()
 
+# clash_screenshot(<name> <variable>): sets <variable> to the program's screenshot,
+# docs/screenshots/<name>.png, from which its icons and its card in the gallery are cut. Only the
+# builds that cut them ask, so a new program builds and runs before it has one.
+function(clash_screenshot name variable)
+    set(screenshot ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/../docs/screenshots/${name}.png)
+    cmake_path(NORMAL_PATH screenshot)
+    if(NOT EXISTS ${screenshot})
+        message(FATAL_ERROR "${name} has no screenshot, docs/screenshots/${name}.png: make one "
+                            "with `env -u DISPLAY -u WAYLAND_DISPLAY ./run ${name}` and copy "
+                            "screenshots/${name}.png there")
+    endif()
+    set(${variable} ${screenshot} PARENT_SCOPE)
+endfunction()
+
 set(CLASH_PROGRAMS "")
 # Words that several pages share.
 set(steer "Move the mouse over the picture, or drag a finger or a pen across it")
