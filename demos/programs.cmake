@@ -7,6 +7,7 @@
 #       GALLERY <its line in the gallery (site/index.html.in), after its linked title>
 #       DESCRIPTION <its page's description, for search engines>
 #       USAGE <how its page is used> [CLOCK <what the clock does to it while paused>]
+#       [KEEPS <what its page's link keeps besides the seed>...]
 #       CODE <file> <function>... [<file> <function>...]...)
 #
 # <name> is its folder under demos/, its executable and its page (<name>.html); <Title> is its
@@ -14,8 +15,10 @@
 # describes the program to the host with the same name and title. <module> is its collision
 # module: col2d for a planar program, col3d for a spatial one. CODE names the functions its page
 # shows under it, each file (a path from the project's root) followed by the functions taken from
-# it when the site is built, the collision test first. GALLERY, DESCRIPTION, USAGE, CLOCK and
-# CODE are its page's, and needed only once it has one (site/CMakeLists.txt).
+# it when the site is built, the collision test first. KEEPS is any of cursor (where the last
+# shape follows it), clock (where something turns with it) and frames (where something moves a
+# step a frame). GALLERY, DESCRIPTION, USAGE, CLOCK, KEEPS and CODE are its page's; the first
+# three and CODE are needed once it has one (site/CMakeLists.txt).
 #
 # The scripts read the names and titles without CMake (scripts/lib/programs.sh), so each row
 # starts a line with "clash_program(<name> <Title> <module>". Including this file sets
@@ -23,7 +26,8 @@
 # CLASH_<name>_FORM to planar or spatial.
 
 function(clash_program name title module)
-    cmake_parse_arguments(PARSE_ARGV 3 row "" "GALLERY;DESCRIPTION;SUMMARY;USAGE;CLOCK" "CODE")
+    cmake_parse_arguments(PARSE_ARGV 3 row "" "GALLERY;DESCRIPTION;SUMMARY;USAGE;CLOCK"
+                          "KEEPS;CODE")
     if(NOT EXISTS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${name}/${title}.h)
         message(FATAL_ERROR "demos/programs.cmake names ${name}, but its scene, "
                             "demos/${name}/${title}.h, is not there")
@@ -42,7 +46,7 @@ function(clash_program name title module)
     set(CLASH_${name}_TITLE ${title} PARENT_SCOPE)
     set(CLASH_${name}_MODULE ${module} PARENT_SCOPE)
     set(CLASH_${name}_FORM ${form} PARENT_SCOPE)
-    foreach(field GALLERY DESCRIPTION SUMMARY USAGE CLOCK CODE)
+    foreach(field GALLERY DESCRIPTION SUMMARY USAGE CLOCK KEEPS CODE)
         set(CLASH_${name}_${field} "${row_${field}}" PARENT_SCOPE)
     endforeach()
 endfunction()
@@ -76,6 +80,7 @@ clash_program(gridclash Gridclash col2d
     DESCRIPTION "Gridclash: sweep a square through axis-aligned rectangles and see the overlap \
 test of their extents at work, in the browser."
     USAGE "${steer}: the small square's top-left corner follows it. ${hold}"
+    KEEPS cursor
     CODE Col2D/Col2D.cpp AxisRectsCollide DMath/DMath.cpp IntervalsOverlap InOpenRange)
 clash_program(ringclash Ringclash col2d
     SUMMARY "Circles that light up where they overlap"
@@ -83,6 +88,7 @@ clash_program(ringclash Ringclash col2d
     DESCRIPTION "Ringclash: sweep a circle through circles and see the distance test of their \
 centres at work, in the browser."
     USAGE "${steer}: the last circle's centre follows it. ${hold}"
+    KEEPS cursor
     CODE Col2D/Col2D.cpp CirclesCollide
         DMath/DMath.cpp Vec2Distance Vec2Sub Vec2Make Round Vec2Length Vec2LengthSq)
 clash_program(tiltclash Tiltclash col2d
@@ -93,6 +99,7 @@ separating edge line test at work, in the browser."
     USAGE "${steer}: the turning square's centre follows it. ${hold}"
     CLOCK "The square turns with the clock, ${paused}: on Step or Resume it jumps to its new \
 angle."
+    KEEPS cursor clock
     CODE Col2D/Col2D.cpp OrientedRectsCollide FacingEdge EdgeOf LineThrough Separates SidesOf
         Distance)
 clash_program(orbclash Orbclash col3d
@@ -103,6 +110,7 @@ tested by the distance of their centres, in the browser."
     USAGE "Watch the balls fall, land and push each other apart."
     CLOCK "The balls move a step a frame, but the camera turns with the clock, ${paused}: on Step \
 or Resume the view jumps round."
+    KEEPS frames clock
     CODE Col3D/Col3D.cpp SpheresCollide
         DMath/DMath.cpp Vec3Distance Vec3Sub Vec3Length Vec3LengthSq Vec3Dot Round
         demos/orbclash/Orbclash.cpp Separate)
@@ -113,6 +121,7 @@ clash_program(crateclash Crateclash col3d
 separating face plane, in the browser."
     USAGE "Watch the camera circle the boxes."
     CLOCK "The camera turns with the clock, ${paused}: on Step or Resume the view jumps round."
+    KEEPS clock
     CODE Col3D/Col3D.cpp OrientedBoxesCollide FacingPlane Separates SidesOf PlaneDistance)
 unset(steer)
 unset(paused)

@@ -25,12 +25,17 @@ void UpdateMousePos();
 // Shows the finished frame.
 void SwapWindowBuffers();
 // Runs frame until it answers false, then end, whose result is the program's exit code. The
-// desktop layers loop and return that code; a browser calls frame once per animation frame.
-int RunFrames(bool (*frame)(), int (*end)());
+// desktop layers loop and return that code; a browser calls frame once per animation frame, and
+// unseenFrame (the scene's part of a frame alone, drawing nothing) for the frames a page's link
+// has run before the first one it shows.
+int RunFrames(bool (*frame)(), void (*unseenFrame)(), int (*end)());
 
 // Whole milliseconds of a counter reading, without overflow; 0 when frequency is 0.
 int32_t CounterToMs(uint64_t counter, uint64_t frequency);
 // Seeds the program's one generator.
 void SeedRandom(uint64_t seed);
+// The seed start-up gives the generator: fresh, on the desktop; in a browser the one its page
+// gives (its link's, or one the page drew), and the page is told which.
+uint64_t StartSeed(uint64_t fresh);
 
 } // namespace Host

@@ -64,10 +64,10 @@ bool Start(const Program& program) {
     const char* title = program.Title;
     const Form form = program.Form;
     if constexpr (Still::Enabled) {
-        SeedRandom(Still::Seed);
+        SeedRandom(StartSeed(Still::Seed));
     } else {
-        SeedRandom(static_cast<uint64_t>(
-            std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+        SeedRandom(StartSeed(static_cast<uint64_t>(
+            std::chrono::high_resolution_clock::now().time_since_epoch().count())));
     }
     if (!InitWindow(WindowWidth, WindowHeight, title)) {
         std::fprintf(stderr, "%s: cannot open the window: %s\n", title, WindowError());
@@ -94,14 +94,8 @@ bool Start(const Program& program) {
     return true;
 }
 
-// Escape, then one frame; false when the program is to end instead.
-bool Frame() {
-    if (KeyDown[EscapeKey]) {
-        return false;
-    }
-    if (!PumpMessage()) {
-        return false; // the system closed the window: end as on Escape
-    }
+// The scene's part of a frame: the cursor, then the update.
+void UpdateScene() {
     UpdateMousePos();
     if constexpr (Still::Enabled) {
         MousePos = Still::Cursor;
@@ -113,6 +107,17 @@ bool Frame() {
     } else {
         RunningScene.UpdateShapes();
     }
+}
+
+// Escape, then one frame; false when the program is to end instead.
+bool Frame() {
+    if (KeyDown[EscapeKey]) {
+        return false;
+    }
+    if (!PumpMessage()) {
+        return false; // the system closed the window: end as on Escape
+    }
+    UpdateScene();
     glClear(ClearBits);
     if (RunningForm == Form::Spatial) {
         DrawCameraAndFloor();
@@ -134,7 +139,7 @@ int Run(const Program& program) {
     if (!Start(program)) {
         return 1;
     }
-    return RunFrames(Frame, End);
+    return RunFrames(Frame, UpdateScene, End);
 }
 
 } // namespace Host

@@ -5,6 +5,8 @@
 # smaller ones, where the whole scene would shrink to specks.
 #   packaging/make-icons.sh SCREENSHOT png FOLDER   FOLDER/<size>x<size>/<program>.png, 48 to 256
 #   packaging/make-icons.sh SCREENSHOT ico FILE     FILE, a Windows icon of 16 to 256 pixels
+#   packaging/make-icons.sh SCREENSHOT web FOLDER   FOLDER/<size>x<size>/<program>.png, 192 and
+#                                                   512, the web site's (site/CMakeLists.txt)
 set -euo pipefail
 screenshot=$1
 kind=$2
@@ -12,11 +14,12 @@ output=$3
 program=$(basename "$screenshot" .png)
 
 # Each icon size and the side of the square it shows.
-declare -A square=([16]=80 [32]=120 [48]=160 [128]=320 [256]=480)
+declare -A square=([16]=80 [32]=120 [48]=160 [128]=320 [192]=480 [256]=480 [512]=480)
 case $kind in
     png) sizes=(48 128 256) ;;
     ico) sizes=(16 32 48 256) ;;
-    *) echo "make-icons.sh: no icon kind $kind (png or ico)" >&2 && exit 2 ;;
+    web) sizes=(192 512) ;;
+    *) echo "make-icons.sh: no icon kind $kind (png, ico or web)" >&2 && exit 2 ;;
 esac
 
 # The middle of the scene: the screenshot's middle, but for Crateclash, whose boxes sit above
@@ -38,7 +41,7 @@ icon() {
     convert "$screenshot" -crop "${side}x$side+$left+$top" +repage -resize "$1x$1" -strip "$2"
 }
 
-if [ "$kind" = png ]; then
+if [ "$kind" != ico ]; then
     for size in "${sizes[@]}"; do
         mkdir -p "$output/${size}x$size"
         icon "$size" "$output/${size}x$size/$program.png"

@@ -23,11 +23,13 @@ headless=true
 if has_display; then
     headless=false
 fi
-# Python serves the site; Chromium only takes the screenshots of a run without a display.
+# Python serves the site; Chromium only takes the screenshots of a run without a display;
+# ImageMagick cuts the site's icons.
 if [ "$mode" = serve ] && $headless; then
-    install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
+    install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SITE_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" \
+        "${BROWSER_PACKAGES[@]}"
 else
-    install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SERVER_PACKAGES[@]}"
+    install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SITE_PACKAGES[@]}" "${SERVER_PACKAGES[@]}"
 fi
 
 step "configuring build/browser/" build/browser/configure.log cmake --preset browser

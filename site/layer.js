@@ -366,6 +366,9 @@ window.ClashLayer = (function () {
             })();
         },
         isOn: () => on,
+        // How many frames before the one shown the program's part reads, where it looks back
+        // over them (Orbclash's plot): a page opened from a link runs those with the hooks.
+        lookBack: () => (on && program && program.lookBack) || 0,
         struct,
         array,
         Vec2,

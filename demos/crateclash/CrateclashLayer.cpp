@@ -53,4 +53,9 @@ EMSCRIPTEN_KEEPALIVE const Crateclash::FrameExplanation* PickNextBox() {
     return Explain();
 }
 
+// Picks the box a link names, before the first frame: the next explanation is for it.
+EMSCRIPTEN_KEEPALIVE void PickBox(int32_t box) {
+    Picked = box;
+}
+
 } // extern "C"

@@ -1,7 +1,8 @@
 // The platform layer in a browser, on Emscripten's HTML5 API and the page's Pointer Events: the
 // page's canvas with a WebGL context is the window, its key events are queued, the pointer is
 // kept and read each frame in the canvas's pixels, and the clock is the page's own. The page's
-// buttons reach the layer through the functions it exports (QueueEscape and the frame controls).
+// buttons reach the layer through the functions it exports (QueueEscape and the frame controls),
+// and so does its link (the seed at start-up, the cursor, the clock and the frames run).
 #include "host/Host.h"
 #include "host/Platform.h"
 #include "host/Still.h"
@@ -14,6 +15,8 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <climits>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -34,6 +37,20 @@ EM_JS(void, TellPageBeforeFrame, (), {
 EM_JS(void, TellPageAfterFrame, (), {
     if (Module.afterFrame)
         Module.afterFrame();
+});
+// The page's seed, Module.startSeed = {high, low, linked}, in halves[0] and halves[1]: its link's
+// (LinkedSeed), one it drew (DrawnSeed), or 0 for none, and halves are left alone.
+EM_JS(int, ReadPageSeed, (uint32_t * halves), {
+    var seed = Module.startSeed;
+    if (!seed)
+        return 0;
+    HEAPU32[halves >> 2] = seed.high;
+    HEAPU32[(halves >> 2) + 1] = seed.low;
+    return seed.linked ? 2 : 1;
+});
+EM_JS(void, TellPageSeed, (uint32_t high, uint32_t low), {
+    if (Module.seeded)
+        Module.seeded(high >>> 0, low >>> 0);
 });
 
 // Every Pointer Event of the page goes to OnPointerEvent; a press that takes the cursor gets
@@ -68,6 +85,12 @@ namespace Host {
 namespace {
 
 constexpr const char* Canvas = "#canvas";
+// What ReadPageSeed answers.
+constexpr int DrawnSeed = 1;
+constexpr int LinkedSeed = 2;
+// How long unseen frames may run in one animation frame, so that the page keeps answering
+// however many a link names.
+constexpr double UnseenSliceMs = 8;
 
 // A key event waiting for its frame; Code is NoVirtualKey for one that changes nothing.
 struct KeyEvent {
@@ -90,6 +113,18 @@ struct Page {
     // While paused the animation frames go on but run no frame, except one for each Step.
     bool Paused = false;
     int32_t Steps = 0;
+    void (*UnseenFrame)() = nullptr;
+    // Frames run so far, shown or not; frames still to run unseen before the next one shown, the
+    // last Watched of them between the page's hooks, as shown frames are.
+    int32_t FramesRun = 0;
+    int32_t Unseen = 0;
+    int32_t Watched = 0;
+    // The clock: the page's own moved on by ClockShift (modulo 2^32, as the counter's low bits
+    // wrap), held at PinnedMs until the next frame shown has run; LastMs is its last reading.
+    uint32_t ClockShift = 0;
+    bool ClockPinned = false;
+    int32_t PinnedMs = 0;
+    int32_t LastMs = 0;
 };
 
 Page State;
@@ -126,7 +161,45 @@ void Exit(int code) {
     emscripten_force_exit(code);
 }
 
+// The page's monotonic clock (performance.now, from the page's start) in microseconds.
+int32_t PageClockMs() {
+    constexpr double MicrosecondsPerMs = 1000;
+    return CounterToMs(static_cast<uint64_t>(emscripten_get_now() * MicrosecondsPerMs), 1000000);
+}
+
+// The page's clock moved on by the shift a link gave.
+int32_t ShiftedClockMs() {
+    return static_cast<int32_t>(static_cast<uint32_t>(PageClockMs()) + State.ClockShift);
+}
+
+void CountFrame() {
+    if (State.FramesRun < INT32_MAX) {
+        ++State.FramesRun;
+    }
+}
+
+// Unseen frames, for at most a slice of this animation frame.
+void RunUnseenSlice() {
+    const double until = emscripten_get_now() + UnseenSliceMs;
+    while (State.Unseen > 0 && emscripten_get_now() < until) {
+        const bool watched = State.Unseen <= State.Watched;
+        if (watched) {
+            TellPageBeforeFrame();
+        }
+        State.UnseenFrame();
+        --State.Unseen;
+        CountFrame();
+        if (watched) {
+            TellPageAfterFrame();
+        }
+    }
+}
+
 void OnAnimationFrame() {
+    if (State.Unseen > 0) {
+        RunUnseenSlice();
+        return;
+    }
     if (State.Paused) {
         if (State.Steps == 0) {
             return;
@@ -137,6 +210,13 @@ void OnAnimationFrame() {
     if (!State.Frame()) {
         Exit(State.End());
         return;
+    }
+    CountFrame();
+    // The frame the link asked for has been shown: from here the clock counts on from it.
+    if (State.ClockPinned) {
+        State.ClockShift =
+            static_cast<uint32_t>(State.PinnedMs) - static_cast<uint32_t>(PageClockMs());
+        State.ClockPinned = false;
     }
     TellPageAfterFrame();
 }
@@ -220,21 +300,32 @@ void SwapWindowBuffers() {
     Web::ExpectNoGlError("in the frame");
 }
 
-int RunFrames(bool (*frame)(), int (*end)()) {
+int RunFrames(bool (*frame)(), void (*unseenFrame)(), int (*end)()) {
     State.Frame = frame;
+    State.UnseenFrame = unseenFrame;
     State.End = end;
     emscripten_set_main_loop(OnAnimationFrame, 0, EM_TRUE);
     return 0; // never reached: the browser runs the frames, and OnAnimationFrame ends the program
 }
 
-// The page's monotonic clock (performance.now, from the page's start) in microseconds. It keeps
-// counting while the frames are paused.
+// The page's clock, moved on to where a link left it. It keeps counting while the frames are
+// paused.
 int32_t ElapsedMs() {
-    if constexpr (Still::Enabled) {
-        return Still::ClockMs;
-    }
-    constexpr double MicrosecondsPerMs = 1000;
-    return CounterToMs(static_cast<uint64_t>(emscripten_get_now() * MicrosecondsPerMs), 1000000);
+    const int32_t live = State.ClockPinned ? State.PinnedMs : ShiftedClockMs();
+    State.LastMs = Still::Enabled ? Still::ClockMs : live;
+    return State.LastMs;
+}
+
+// The link's seed where the page has one; else one the page drew, for the page's clock starts
+// with the page and a seed from it would repeat from visit to visit (the still build keeps its
+// own instead).
+uint64_t StartSeed(uint64_t fresh) {
+    uint32_t halves[2] = {};
+    const int source = ReadPageSeed(halves);
+    const bool taken = source == LinkedSeed || (source == DrawnSeed && !Still::Enabled);
+    const uint64_t seed = taken ? uint64_t{halves[0]} << 32U | halves[1] : fresh;
+    TellPageSeed(static_cast<uint32_t>(seed >> 32U), static_cast<uint32_t>(seed));
+    return seed;
 }
 
 } // namespace Host
@@ -286,6 +377,7 @@ EMSCRIPTEN_KEEPALIVE void QueueEscape() {
     State.Pending.push_back({Host::Vk::Escape, true});
     State.Pending.push_back({Host::Vk::Escape, false});
     State.Paused = false;
+    State.Unseen = 0;
 }
 
 // Pause stops the frames, though not the clock: what turns with it jumps on Step and Resume.
@@ -304,6 +396,51 @@ EMSCRIPTEN_KEEPALIVE void StepFrame() {
     if (State.Paused) {
         ++State.Steps;
     }
+}
+
+// What the page's link sets before the first frame. The cursor is held at (x, y), as a click
+// holds it, so that a pointer passing over the page leaves the link's picture be until a click
+// on the canvas lets the shape follow it again.
+EMSCRIPTEN_KEEPALIVE void PlaceCursor(int32_t x, int32_t y) {
+    Host::MousePos = {x, y};
+    State.HeldPixel = Host::MousePos;
+    State.Pointer.Seen = true;
+    State.Pointer.Held = true;
+}
+
+// The clock reads ms in the next frame shown, and counts on from there.
+EMSCRIPTEN_KEEPALIVE void SetClock(int32_t ms) {
+    State.ClockPinned = true;
+    State.PinnedMs = ms;
+}
+
+// So many frames run unseen before the next one shown, a slice of them each animation frame; the
+// last watched of them between the page's hooks, for a layer that looks back over past frames.
+EMSCRIPTEN_KEEPALIVE void RunUnseenFrames(int32_t frames, int32_t watched) {
+    State.Unseen = std::max(frames, 0);
+    State.Watched = std::clamp(watched, 0, State.Unseen);
+}
+
+// What the page's link keeps of the last frame: the frames run (FramesToRun of them still to run
+// unseen), the clock as it read and the cursor it placed the shape at.
+EMSCRIPTEN_KEEPALIVE int32_t FramesRun() {
+    return State.FramesRun;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t FramesToRun() {
+    return State.Unseen;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t ClockOfLastFrame() {
+    return State.LastMs;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t CursorX() {
+    return Host::MousePos.X;
+}
+
+EMSCRIPTEN_KEEPALIVE int32_t CursorY() {
+    return Host::MousePos.Y;
 }
 
 } // extern "C"

@@ -30,6 +30,8 @@ GOOGLETEST_SOURCE_PACKAGES=(googletest)
 NODE_PACKAGES=(nodejs)
 # npm, for those tools: installed only where there is none (install_npm in steps.sh).
 NPM_PACKAGES=(npm)
+# What the site's build needs besides Emscripten: ImageMagick, which cuts its icons.
+SITE_PACKAGES=(imagemagick)
 # Debian's Python, which runs the site's server (scripts/lib/serve-site.py).
 SERVER_PACKAGES=(python3)
 # Debian's Chromium, run headless by the pages' tests, screenshots and benchmarks.

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The pages in a real browser: builds the site (preset browser, build/browser/), the still
 # programs for Linux (preset still, build/still/) and for the browser (preset browser-still,
-# build/browser-still/), and a debug build of one page, whose layer checks itself (preset
-# browser-debug, build/browser-debug/), then runs the browser tests of tests/browser in
-# Debian's headless Chromium, the stills compared with the Linux programs' under Xvfb.
+# build/browser-still/), and a debug build of the site, whose layer checks itself (preset
+# browser-debug, build/browser-debug/: the whole site, for its service worker keeps every file),
+# then runs the browser tests of tests/browser in Debian's headless Chromium, the stills
+# compared with the Linux programs' under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
@@ -23,7 +24,7 @@ step "building the still site" build/browser-still/build.log \
 
 step "configuring build/browser-debug/" build/browser-debug/configure.log \
     cmake --preset browser-debug
-step "building the debug Tiltclash page" build/browser-debug/build.log \
+step "building the debug site" build/browser-debug/build.log \
     cmake --build --preset browser-debug -j "$(jobs)"
 
 step "installing playwright-core and axe-core" build/browser/npm.log \

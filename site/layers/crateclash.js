@@ -147,7 +147,26 @@
         return sentences.join(" ");
     }
 
-    L.explains({ layout: FrameExplanation, draw, words });
+    // The picked box, kept in the page's link where it is another than box 0.
+    const Boxes = 30; // as many as the scene has (demos/crateclash/main.cpp)
+    let picked = 0;
+    ClashLink.section({
+        name: "box",
+        what: "picked box",
+        type: ClashLinkFormat.integer(0, Boxes - 1),
+        apply: (box) => {
+            picked = box;
+            Module._PickBox(box);
+        },
+        value: () => (picked === 0 ? undefined : picked),
+    });
+
+    L.explains({
+        layout: FrameExplanation,
+        seen: (r) => (picked = Math.max(r.Picked, 0)),
+        draw,
+        words,
+    });
 
     // Picking: a click or a tap on the canvas, in the program's pixels, and the Next box button.
     const canvas = document.getElementById("canvas");

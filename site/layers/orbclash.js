@@ -155,6 +155,7 @@
 
     L.explains({
         layout: FrameExplanation,
+        lookBack: Kept,
         beforeFrame: () => Module._KeepBallsBeforeFrame(),
         seen,
         draw,

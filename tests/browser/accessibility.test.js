@@ -1,6 +1,6 @@
 // axe-core over every page in every state a visitor can meet: the gallery; each program running,
-// with "Show the test" on, paused, ended and after a lost WebGL context; and each program's page
-// without WebGL.
+// with "Show the test" on, paused, ended and after a lost WebGL context; each program's page
+// without WebGL; and each opened from a link it refuses, and in its embed form.
 import { after, before, describe, it } from "node:test";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
@@ -75,6 +75,17 @@ describe("no accessibility violation", { concurrency: true }, () => {
             const without = await open(t, plain, program.page);
             await inState(without, "failed");
             await expectNoViolation(without, "without WebGL");
+        });
+
+        it(`on ${program.title}'s page: from a link it could not use, with the course page's form open, and embedded`, async (t) => {
+            const page = await open(t, browser, `${program.page}#v=1&seed=<b>`);
+            await inState(page, "running");
+            await page.locator("#link-line").getByText("could not be used").waitFor();
+            await page.getByText("Put this in a course page").click();
+            await expectNoViolation(page, "from a bad link, the course page's form open");
+            const embedded = await open(t, browser, `${program.page}?embed#v=1&seed=c1a55&paused`);
+            await inState(embedded, "paused");
+            await expectNoViolation(embedded, "embedded, paused from its link");
         });
     }
 });
