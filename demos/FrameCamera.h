@@ -5,7 +5,9 @@
 #pragma once
 
 #include "DMath/DMath.h"
+#include "demos/Records.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace FrameCamera {
@@ -45,3 +47,13 @@ bool RayThrough(const Camera& camera, double x, double y, Ray& ray);
 bool EyeOf(const Camera& camera, Vec3& eye);
 
 } // namespace FrameCamera
+
+template <> struct Records::Described<FrameCamera::WindowPoint> {
+    using R = FrameCamera::WindowPoint;
+    static constexpr std::string_view Name = "FrameCamera::WindowPoint";
+    static constexpr std::tuple Fields = {
+        Field("X", &R::X, offsetof(R, X)),
+        Field("Y", &R::Y, offsetof(R, Y)),
+        Flag("InFront", &R::InFront, offsetof(R, InFront)),
+    };
+};

@@ -1,10 +1,11 @@
-// The "Show the test" switch and the layer over the program's canvas. With the switch on, after
-// every frame the program runs, the program's own C++ explains what its collision test found
-// (the ExplainLastFrame export, demos/<program>/<Program>Layer.cpp) into a plain record in its
-// memory; this script reads the record, and the program's part (layers/<program>.js) draws it on
-// the layer, a canvas of its own over the program's, and says it in words in the readout. The
-// program's canvas is never drawn on. While the frames are paused nothing is explained, so the
-// layer and the readout stay on the paused frame.
+// The "Show the test" switch and the layer over the program's canvas. With the switch on, the
+// program's own C++ explains what its collision test found in every frame it runs, just after
+// the frame, into a plain record in its memory (demos/<program>/<Program>Layer.cpp); this script
+// reads the finished record with a reader built from the description the program gives of it
+// (records.js), and the program's part (layers/<program>.js) draws it on the layer, a canvas of
+// its own over the program's, and says it in words in the readout. The program's canvas is never
+// drawn on. While the frames are paused nothing is explained, so the layer and the readout stay
+// on the paused frame.
 "use strict";
 
 window.ClashLayer = (function () {
@@ -20,99 +21,25 @@ window.ClashLayer = (function () {
 
     let program = null; // what layers/<program>.js registered
     let on = false;
-    let ended = false;
+    let ready = false; // the program's runtime is up: its exports can be called
+    let ended = false; // and after its end, never again
     let framesRun = 0;
     let record = null; // the last record read, drawn again when the layer changes size
     let wordsShown = 0;
     let wordsTimer = 0;
-    let checked = false;
+    let reader = null; // made from the program's description of its record, at the first reading
+    let address = 0; // where the record lies
 
-    // The C layout of the records, for reading them out of the program's memory: each field at
-    // the next multiple of its alignment, a record's size a multiple of its largest alignment.
-    const Scalars = {
-        i32: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) },
-        f32: { size: 4, align: 4, read: (view, at) => view.getFloat32(at, true) },
-        f64: { size: 8, align: 8, read: (view, at) => view.getFloat64(at, true) },
-        bool: { size: 1, align: 1, read: (view, at) => view.getUint8(at) !== 0 },
-        flag: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) !== 0 }, // int32_t 0 or 1
-    };
-    const alignUp = (offset, align) => Math.ceil(offset / align) * align;
-    const typeOf = (type) => (typeof type === "string" ? Scalars[type] : type);
-
-    // A record of [name, type] fields; a type is a scalar's name, a struct or an array. An array
-    // whose count is a field's name holds as many elements as that field, read before it, says.
-    function struct(fields) {
-        let offset = 0;
-        let align = 1;
-        const laid = fields.map(([name, given]) => {
-            const type = typeOf(given);
-            offset = alignUp(offset, type.align);
-            const field = { name, type, offset };
-            offset += type.size;
-            align = Math.max(align, type.align);
-            return field;
-        });
-        return {
-            size: alignUp(offset, align),
-            align,
-            read(view, at) {
-                const out = {};
-                for (const { name, type, offset: place } of laid) {
-                    out[name] = type.read(view, at + place, out);
-                }
-                return out;
-            },
-        };
-    }
-
-    function array(given, capacity, count = capacity) {
-        const type = typeOf(given);
-        return {
-            size: type.size * capacity,
-            align: type.align,
-            read(view, at, owner) {
-                const n = typeof count === "string" ? Math.min(owner[count], capacity) : count;
-                const out = new Array(n);
-                for (let k = 0; k < n; k++) out[k] = type.read(view, at + k * type.size);
-                return out;
-            },
-        };
-    }
-
-    // The pieces the programs' records share.
-    const Vec2 = struct([
-        ["x", "f32"],
-        ["y", "f32"],
-    ]);
-    const Vec3 = struct([
-        ["x", "f32"],
-        ["y", "f32"],
-        ["z", "f32"],
-    ]);
-    const WindowPoint = struct([
-        ["X", "f32"],
-        ["Y", "f32"],
-        ["InFront", "flag"],
-    ]);
-
-    function readRecord(address) {
-        const view = new DataView(Module.HEAPU8.buffer);
-        return program.layout.read(view, address);
-    }
-
-    // The program's record read where its export left it, after a check, once, that this script
-    // and the program agree on the record's size.
-    function take(address) {
-        if (!checked) {
-            const size = Module._ExplanationSize();
-            if (size !== program.layout.size) {
-                throw new Error(
-                    `the layer reads a record of ${program.layout.size} bytes, the program writes ${size}`,
-                );
-            }
-            checked = true;
+    // The record as the program's C++ left it.
+    function take() {
+        const memory = Module.HEAPU8;
+        if (!reader) {
+            const start = Module._LayerRecords();
+            const json = new TextDecoder().decode(memory.subarray(start, memory.indexOf(0, start)));
+            reader = ClashRecords.readerOf(JSON.parse(json));
+            address = Module._LayerRecord();
         }
-        record = readRecord(address);
+        record = reader(new DataView(memory.buffer), address);
         if (program.seen) program.seen(record);
         draw();
         sayLater();
@@ -191,10 +118,14 @@ window.ClashLayer = (function () {
             element.hidden = !on;
         }
         record = null;
+        if (ready && !ended) Module._ExplainFrames(on ? 1 : 0);
         if (on) {
             fitLayer();
             // A paused program shows the frame it stopped on at once.
-            if (framesRun > 0) take(Module._ExplainLastFrame());
+            if (framesRun > 0) {
+                Module._ExplainLastFrame();
+                take();
+            }
         } else {
             draw();
             sayLater();
@@ -202,13 +133,17 @@ window.ClashLayer = (function () {
     }
 
     function attach() {
-        Module.beforeFrame = guarded(() => {
-            if (on && program.beforeFrame) program.beforeFrame();
-        });
         Module.afterFrame = guarded(() => {
             framesRun++;
-            if (on) take(Module._ExplainLastFrame());
+            if (on) take();
         });
+        // A switch on before the program's runtime is up has its frames explained from the first.
+        const started = Module.onRuntimeInitialized;
+        Module.onRuntimeInitialized = () => {
+            if (started) started();
+            ready = true;
+            if (on) guarded(() => Module._ExplainFrames(1))();
+        };
         // After the end no export may be called: the layer goes with the program.
         for (const hook of ["onExit", "onAbort"]) {
             const before = Module[hook];
@@ -353,27 +288,25 @@ window.ClashLayer = (function () {
     }
 
     return {
-        // Called once by layers/<program>.js: its record's layout, and how to draw and say it.
+        // Called once by layers/<program>.js: how to draw its record and say it in words.
         explains(part) {
             program = part;
             attach();
         },
-        // After a change that the program explains at once, such as a picked box: explain(),
-        // an export's call, returns where the record lies. Nothing happens with the switch off.
+        // After a change that the program explains at once, such as a picked box: explain()
+        // calls the export that explains the frame again. Nothing happens with the switch off.
         explainAgain(explain) {
             guarded(() => {
-                if (on && framesRun > 0) take(explain());
+                if (on && framesRun > 0) {
+                    explain();
+                    take();
+                }
             })();
         },
         isOn: () => on,
         // How many frames before the one shown the program's part reads, where it looks back
         // over them (Orbclash's plot): a page opened from a link runs those with the hooks.
         lookBack: () => (on && program && program.lookBack) || 0,
-        struct,
-        array,
-        Vec2,
-        Vec3,
-        WindowPoint,
         Colours,
         line,
         label,

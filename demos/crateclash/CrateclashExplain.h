@@ -6,8 +6,10 @@
 #pragma once
 
 #include "demos/FrameCamera.h"
+#include "demos/ModuleRecords.h"
 #include "demos/crateclash/Crateclash.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -65,3 +67,50 @@ int32_t BoxAt(std::span<const OrientedBoxItem> shapes, const FrameCamera::Camera
               double y);
 
 } // namespace Crateclash
+
+template <> struct Records::Described<Crateclash::OutlineEdge> {
+    using R = Crateclash::OutlineEdge;
+    static constexpr std::string_view Name = "Crateclash::OutlineEdge";
+    static constexpr std::tuple Fields = {
+        Field("From", &R::From, offsetof(R, From)),
+        Field("To", &R::To, offsetof(R, To)),
+        Flag("Visible", &R::Visible, offsetof(R, Visible)),
+    };
+};
+
+template <> struct Records::Described<Crateclash::OtherBox> {
+    using R = Crateclash::OtherBox;
+    static constexpr std::string_view Name = "Crateclash::OtherBox";
+    static constexpr std::tuple Fields = {
+        Field("Index", &R::Index, offsetof(R, Index)),
+        Flag("Hit", &R::Hit, offsetof(R, Hit)),
+        Field("Centre", &R::Centre, offsetof(R, Centre)),
+        Field("Test", &R::Test, offsetof(R, Test)),
+    };
+};
+
+template <> struct Records::Described<Crateclash::PlaneOutline> {
+    using R = Crateclash::PlaneOutline;
+    static constexpr std::string_view Name = "Crateclash::PlaneOutline";
+    static constexpr std::tuple Fields = {
+        Field("Other", &R::Other, offsetof(R, Other)),
+        Field("Plane", &R::Plane, offsetof(R, Plane)),
+        Field("Corners", &R::Corners, offsetof(R, Corners)),
+    };
+};
+
+template <> struct Records::Described<Crateclash::FrameExplanation> {
+    using R = Crateclash::FrameExplanation;
+    static constexpr std::string_view Name = "Crateclash::FrameExplanation";
+    static constexpr std::tuple Fields = {
+        Field("Picked", &R::Picked, offsetof(R, Picked)),
+        Flag("PickedHit", &R::PickedHit, offsetof(R, PickedHit)),
+        Field("PickedCentre", &R::PickedCentre, offsetof(R, PickedCentre)),
+        Field("Edges", &R::Edges, offsetof(R, Edges)),
+        Field("Overlapping", &R::Overlapping, offsetof(R, Overlapping)),
+        Field("OtherCount", &R::OtherCount, offsetof(R, OtherCount)),
+        Counted("Others", &R::Others, offsetof(R, Others), "OtherCount"),
+        Field("OutlineCount", &R::OutlineCount, offsetof(R, OutlineCount)),
+        Counted("Outlines", &R::Outlines, offsetof(R, Outlines), "OutlineCount"),
+    };
+};

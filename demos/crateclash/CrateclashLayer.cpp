@@ -1,5 +1,6 @@
-// What the layer over Crateclash's page calls: after each frame, and to pick a box
-// (site/layers/crateclash.js).
+// What the layer over Crateclash's page shows: the frame explained for the picked box just after
+// it, and again when the page picks another (site/layers/crateclash.js).
+#include "demos/Layer.h"
 #include "demos/crateclash/CrateclashExplain.h"
 #include "host/browser/FixedFunction.h"
 
@@ -15,42 +16,39 @@ int32_t Picked = 0;
 FrameCamera::Camera Camera{};
 Crateclash::FrameExplanation Explanation;
 
-const Crateclash::FrameExplanation* Explain() {
+void ExplainPicked() {
     Explanation = Crateclash::ExplainFrame(Crateclash::Shapes, Picked, Camera);
     Picked = std::max(Explanation.Picked, 0);
-    return &Explanation;
+}
+
+void ExplainFrame() {
+    const std::array<float, 16> matrix = Host::Web::DrawingMatrix();
+    std::copy(matrix.begin(), matrix.end(), Camera.Matrix);
+    ExplainPicked();
 }
 
 } // namespace
 
+const Layer::Program Layer::Shown = {Records::JsonOf<Crateclash::FrameExplanation>.Chars.data(),
+                                     &Explanation, nullptr, ExplainFrame};
+
+// What the page calls to pick a box.
 extern "C" {
 
-// The record's size, for the page to check its reading of the record against.
-EMSCRIPTEN_KEEPALIVE int32_t ExplanationSize() {
-    return sizeof(Explanation);
-}
-
-// Explains the frame just run; where the record lies.
-EMSCRIPTEN_KEEPALIVE const Crateclash::FrameExplanation* ExplainLastFrame() {
-    const std::array<float, 16> matrix = Host::Web::DrawingMatrix();
-    std::copy(matrix.begin(), matrix.end(), Camera.Matrix);
-    return Explain();
-}
-
 // Picks the box the last frame showed at window pixel (x, y), if any, and explains the frame
-// again for it; where the record lies.
-EMSCRIPTEN_KEEPALIVE const Crateclash::FrameExplanation* PickBoxAt(double x, double y) {
+// again for it.
+EMSCRIPTEN_KEEPALIVE void PickBoxAt(double x, double y) {
     const int32_t box = Crateclash::BoxAt(Crateclash::Shapes, Camera, x, y);
     if (box >= 0) {
         Picked = box;
     }
-    return Explain();
+    ExplainPicked();
 }
 
 // Picks the box after the picked one, and explains the frame again for it.
-EMSCRIPTEN_KEEPALIVE const Crateclash::FrameExplanation* PickNextBox() {
+EMSCRIPTEN_KEEPALIVE void PickNextBox() {
     ++Picked;
-    return Explain();
+    ExplainPicked();
 }
 
 // Picks the box a link names, before the first frame: the next explanation is for it.

@@ -37,7 +37,7 @@ FrameExplanation ExplainFrame(std::span<const AxisRectItem> shapes) {
     explanation.Cursor = cursor.Shape;
     for (int32_t i = 0; i < explanation.CursorIndex; ++i) {
         // In the order the collision pass tests it: the cursor item first.
-        const NearRect entry = {i, shapes[i].Hit ? 1 : 0,
+        const NearRect entry = {i, shapes[i].Hit ? 1 : 0, shapes[i].Shape,
                                 Col2D::ExplainAxisRectsCollide(cursor.Shape, shapes[i].Shape)};
         explanation.Overlapping += entry.Test.Collide ? 1 : 0;
         if (WiderGap(entry.Test) < NearGap) {

@@ -3,6 +3,7 @@
 // browser's program only; the page reads the record from memory (site/layers/gridclash.js).
 #pragma once
 
+#include "demos/PlanarExplain.h"
 #include "demos/gridclash/Gridclash.h"
 
 #include <cstdint>
@@ -16,21 +17,12 @@ constexpr float NearGap = 24;
 constexpr int32_t MostNear = 8;
 
 // One rectangle near the cursor square, and the test of the pair (cursor square, rectangle).
-struct NearRect {
-    int32_t Index;
-    int32_t Hit; // the item's Hit flag from the frame
-    Col2D::AxisRectsExplanation Test;
-};
+using NearRect = Planar::NearShape<Col2D::AxisRect, Col2D::AxisRectsExplanation>;
 
-struct FrameExplanation {
-    int32_t CursorIndex; // -1 in an empty scene, which explains nothing
-    int32_t CursorHit;   // the cursor item's Hit flag from the frame
-    Col2D::AxisRect Cursor;
-    int32_t Overlapping; // how many rectangles the cursor square overlaps, shown or not
-    int32_t NearCount;
-    // The overlapping ones first, then by the wider of the two gaps, then by index.
-    NearRect Near[MostNear];
-};
+// The near ones in order: the overlapping ones first, then by the wider of the two gaps, then by
+// index.
+using FrameExplanation =
+    Planar::FrameExplanation<Col2D::AxisRect, Col2D::AxisRectsExplanation, MostNear>;
 
 // The frame's explanation from the items as its UpdateShapes left them.
 FrameExplanation ExplainFrame(std::span<const AxisRectItem> shapes);

@@ -1,25 +1,7 @@
-// What the layer over Gridclash's page calls, after each frame (site/layers/gridclash.js).
+// What the layer over Gridclash's page shows: Gridclash::ExplainFrame after each frame
+// (site/layers/gridclash.js).
+#include "demos/Layer.h"
 #include "demos/gridclash/GridclashExplain.h"
 
-#include <emscripten/emscripten.h>
-
-namespace {
-
-Gridclash::FrameExplanation Explanation;
-
-} // namespace
-
-extern "C" {
-
-// The record's size, for the page to check its reading of the record against.
-EMSCRIPTEN_KEEPALIVE int32_t ExplanationSize() {
-    return sizeof(Explanation);
-}
-
-// Explains the frame just run; where the record lies.
-EMSCRIPTEN_KEEPALIVE const Gridclash::FrameExplanation* ExplainLastFrame() {
-    Explanation = Gridclash::ExplainFrame(Gridclash::Shapes);
-    return &Explanation;
-}
-
-} // extern "C"
+const Layer::Program Layer::Shown =
+    Layer::Planar<Gridclash::Shapes, Gridclash::ExplainFrame>::Shown;

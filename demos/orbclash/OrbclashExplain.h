@@ -7,8 +7,10 @@
 #pragma once
 
 #include "demos/FrameCamera.h"
+#include "demos/ModuleRecords.h"
 #include "demos/orbclash/Orbclash.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -47,3 +49,37 @@ FrameExplanation ExplainFrame(std::span<SphereItem> before, std::span<const Sphe
                               const FrameCamera::Camera& camera);
 
 } // namespace Orbclash
+
+template <> struct Records::Described<Orbclash::PushedPair> {
+    using R = Orbclash::PushedPair;
+    static constexpr std::string_view Name = "Orbclash::PushedPair";
+    static constexpr std::tuple Fields = {
+        Field("First", &R::First, offsetof(R, First)),
+        Field("Second", &R::Second, offsetof(R, Second)),
+        Field("Test", &R::Test, offsetof(R, Test)),
+        Field("From", &R::From, offsetof(R, From)),
+        Field("To", &R::To, offsetof(R, To)),
+    };
+};
+
+template <> struct Records::Described<Orbclash::Replay> {
+    using Replay = Orbclash::Replay;
+    static constexpr std::string_view Name = "Orbclash::Replay";
+    static constexpr std::array Values = {
+        Value("NotSeen", Replay::NotSeen),
+        Value("Agrees", Replay::Agrees),
+        Value("NotStepped", Replay::NotStepped),
+        Value("Disagrees", Replay::Disagrees),
+    };
+};
+
+template <> struct Records::Described<Orbclash::FrameExplanation> {
+    using R = Orbclash::FrameExplanation;
+    static constexpr std::string_view Name = "Orbclash::FrameExplanation";
+    static constexpr std::tuple Fields = {
+        Field("Outcome", &R::Outcome, offsetof(R, Outcome)),
+        Field("Pushed", &R::Pushed, offsetof(R, Pushed)),
+        Field("Shown", &R::Shown, offsetof(R, Shown)),
+        Counted("Pairs", &R::Pairs, offsetof(R, Pairs), "Shown"),
+    };
+};

@@ -1,9 +1,8 @@
-// What the layer over Orbclash's page calls, before and after each frame
-// (site/layers/orbclash.js).
+// What the layer over Orbclash's page shows: the balls kept just before each frame, and the
+// frame's step run again on them just after it (site/layers/orbclash.js).
+#include "demos/Layer.h"
 #include "demos/orbclash/OrbclashExplain.h"
 #include "host/browser/FixedFunction.h"
-
-#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <vector>
@@ -22,24 +21,14 @@ FrameCamera::Camera LastCamera() {
     return camera;
 }
 
-} // namespace
-
-extern "C" {
-
-// The record's size, for the page to check its reading of the record against.
-EMSCRIPTEN_KEEPALIVE int32_t ExplanationSize() {
-    return sizeof(Explanation);
-}
-
-// Just before a frame: a copy of the balls, for the frame's step to be run again on.
-EMSCRIPTEN_KEEPALIVE void KeepBallsBeforeFrame() {
+// A copy of the balls, for the frame's step to be run again on.
+void KeepBalls() {
     Before.assign(Orbclash::Shapes.begin(), Orbclash::Shapes.end());
     BeforeKept = true;
 }
 
-// Explains the frame just run, when the balls were kept before it (otherwise the record says
-// so and shows no pair); where the record lies.
-EMSCRIPTEN_KEEPALIVE const Orbclash::FrameExplanation* ExplainLastFrame() {
+// When the balls were kept before the frame; otherwise the record says so and shows no pair.
+void Explain() {
     if (BeforeKept) {
         Explanation = Orbclash::ExplainFrame(Before, Orbclash::Shapes, LastCamera());
     } else {
@@ -47,7 +36,9 @@ EMSCRIPTEN_KEEPALIVE const Orbclash::FrameExplanation* ExplainLastFrame() {
         Explanation.Outcome = Orbclash::Replay::NotSeen;
     }
     BeforeKept = false;
-    return &Explanation;
 }
 
-} // extern "C"
+} // namespace
+
+const Layer::Program Layer::Shown = {Records::JsonOf<Orbclash::FrameExplanation>.Chars.data(),
+                                     &Explanation, KeepBalls, Explain};

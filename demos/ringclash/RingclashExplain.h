@@ -4,6 +4,7 @@
 // memory (site/layers/ringclash.js).
 #pragma once
 
+#include "demos/PlanarExplain.h"
 #include "demos/ringclash/Ringclash.h"
 
 #include <cstdint>
@@ -16,22 +17,12 @@ constexpr double NearGap = 30;
 constexpr int32_t MostNear = 8;
 
 // One circle near the cursor circle, and the test of the pair (cursor circle, circle).
-struct NearCircle {
-    int32_t Index;
-    int32_t Hit; // the item's Hit flag from the frame
-    Col2D::Circle Shape;
-    Col2D::CirclesExplanation Test;
-};
+using NearCircle = Planar::NearShape<Col2D::Circle, Col2D::CirclesExplanation>;
 
-struct FrameExplanation {
-    int32_t CursorIndex; // -1 in an empty scene, which explains nothing
-    int32_t CursorHit;   // the cursor item's Hit flag from the frame
-    Col2D::Circle Cursor;
-    int32_t Overlapping; // how many circles the cursor circle overlaps, shown or not
-    int32_t NearCount;
-    // The overlapping ones first, then by the gap between the rims, then by index.
-    NearCircle Near[MostNear];
-};
+// The near ones in order: the overlapping ones first, then by the gap between the rims, then by
+// index.
+using FrameExplanation =
+    Planar::FrameExplanation<Col2D::Circle, Col2D::CirclesExplanation, MostNear>;
 
 // The frame's explanation from the items as its UpdateShapes left them.
 FrameExplanation ExplainFrame(std::span<const CircleItem> shapes);

@@ -4,6 +4,7 @@
 // record from memory (site/layers/tiltclash.js).
 #pragma once
 
+#include "demos/PlanarExplain.h"
 #include "demos/tiltclash/Tiltclash.h"
 
 #include <cstdint>
@@ -17,22 +18,12 @@ constexpr double NearDistance = 60;
 constexpr int32_t MostNear = 3;
 
 // One neighbour of the cursor square, and the test of the pair (cursor square, neighbour).
-struct Neighbour {
-    int32_t Index;
-    int32_t Hit; // the item's Hit flag from the frame
-    Col2D::OrientedRect Shape;
-    Col2D::OrientedRectsExplanation Test;
-};
+using Neighbour = Planar::NearShape<Col2D::OrientedRect, Col2D::OrientedRectsExplanation>;
 
-struct FrameExplanation {
-    int32_t CursorIndex; // -1 in an empty scene, which explains nothing
-    int32_t CursorHit;   // the cursor item's Hit flag from the frame
-    Col2D::OrientedRect Cursor;
-    int32_t Overlapping; // how many rectangles the cursor square overlaps, shown or not
-    int32_t NearCount;
-    // The overlapping ones first, then by the distance of the centres, then by index.
-    Neighbour Near[MostNear];
-};
+// The neighbours in order: the overlapping ones first, then by the distance of the centres, then
+// by index.
+using FrameExplanation =
+    Planar::FrameExplanation<Col2D::OrientedRect, Col2D::OrientedRectsExplanation, MostNear>;
 
 // The frame's explanation from the items as its UpdateShapes left them.
 FrameExplanation ExplainFrame(std::span<const OrientedRectItem> shapes);

@@ -9,6 +9,7 @@
 #include "host/browser/Checks.h"
 #include "host/browser/DomKeys.h"
 #include "host/browser/FixedFunction.h"
+#include "host/browser/FrameHooks.h"
 #include "host/browser/Pointers.h"
 
 #include <GLES2/gl2.h>
@@ -28,12 +29,8 @@ EM_JS(void, ReadCanvasBox, (double* box), {
     HEAPF64.set([ shown.left, shown.top, shown.width, shown.height ], box >> 3);
 });
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
-// The page may watch the frames: Module.beforeFrame and Module.afterFrame, where it sets them,
-// run just before and just after each frame that runs, and not after one that ends the program.
-EM_JS(void, TellPageBeforeFrame, (), {
-    if (Module.beforeFrame)
-        Module.beforeFrame();
-});
+// The page may watch the frames: Module.afterFrame, where it sets it, runs just after each frame
+// that runs, and not after one that ends the program.
 EM_JS(void, TellPageAfterFrame, (), {
     if (Module.afterFrame)
         Module.afterFrame();
@@ -110,6 +107,7 @@ struct Page {
     Point HeldPixel = {0, 0}; // where the cursor stays while Web::StaysPut(Pointer)
     bool (*Frame)() = nullptr;
     int (*End)() = nullptr;
+    Web::FrameHooks Hooks = {};
     // While paused the animation frames go on but run no frame, except one for each Step.
     bool Paused = false;
     int32_t Steps = 0;
@@ -172,6 +170,21 @@ int32_t ShiftedClockMs() {
     return static_cast<int32_t>(static_cast<uint32_t>(PageClockMs()) + State.ClockShift);
 }
 
+// The layer's hook just before a frame.
+void BeforeFrame() {
+    if (State.Hooks.Before != nullptr) {
+        State.Hooks.Before();
+    }
+}
+
+// The layer's explanation of the frame just run, then the page's hook, which reads it.
+void AfterFrame() {
+    if (State.Hooks.After != nullptr) {
+        State.Hooks.After();
+    }
+    TellPageAfterFrame();
+}
+
 void CountFrame() {
     if (State.FramesRun < INT32_MAX) {
         ++State.FramesRun;
@@ -184,13 +197,13 @@ void RunUnseenSlice() {
     while (State.Unseen > 0 && emscripten_get_now() < until) {
         const bool watched = State.Unseen <= State.Watched;
         if (watched) {
-            TellPageBeforeFrame();
+            BeforeFrame();
         }
         State.UnseenFrame();
         --State.Unseen;
         CountFrame();
         if (watched) {
-            TellPageAfterFrame();
+            AfterFrame();
         }
     }
 }
@@ -206,7 +219,7 @@ void OnAnimationFrame() {
         }
         --State.Steps;
     }
-    TellPageBeforeFrame();
+    BeforeFrame();
     if (!State.Frame()) {
         Exit(State.End());
         return;
@@ -218,7 +231,7 @@ void OnAnimationFrame() {
             static_cast<uint32_t>(State.PinnedMs) - static_cast<uint32_t>(PageClockMs());
         State.ClockPinned = false;
     }
-    TellPageAfterFrame();
+    AfterFrame();
 }
 
 } // namespace
@@ -306,6 +319,10 @@ int RunFrames(bool (*frame)(), void (*unseenFrame)(), int (*end)()) {
     State.End = end;
     emscripten_set_main_loop(OnAnimationFrame, 0, EM_TRUE);
     return 0; // never reached: the browser runs the frames, and OnAnimationFrame ends the program
+}
+
+void Web::HookFrames(Web::FrameHooks hooks) {
+    State.Hooks = hooks;
 }
 
 // The page's clock, moved on to where a link left it. It keeps counting while the frames are

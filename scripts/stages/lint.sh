@@ -34,8 +34,9 @@ clang-format --dry-run --Werror "${sources[@]}"
 cmake --preset release >/dev/null
 mapfile -t units < <(git ls-files '*.cpp' | grep -v '^tests/fuzz/')
 mapfile -t linux_units < <(printf '%s\n' "${units[@]}" | grep -v -e '^host/win32/' -e 'Win32\.cpp$' \
-    -e '^host/browser/' -e '^demos/.*Layer\.cpp$')
-tidy build/release -- "${linux_units[@]}"
+    -e '^host/browser/' -e '^demos/.*Layer\.cpp$' -e '^tests/scenes/RecordsReaderTest\.cpp$')
+# RefusedRecords.cpp is compiled by its tests one case at a time; case 0 is the sound one.
+tidy build/release --extra-arg=-DREFUSED=0 -- "${linux_units[@]}"
 
 # The Win32 layer and its tests compile only against the Windows headers: checked in the cross
 # build.
@@ -44,18 +45,20 @@ mingw_cxx=$(x86_64-w64-mingw32-g++-posix -print-file-name=include)/c++
 tidy build/windows --extra-arg=--target=x86_64-w64-mingw32 --extra-arg=-isystem"$mingw_cxx" \
     --extra-arg=-isystem"$mingw_cxx"/x86_64-w64-mingw32 -- host/win32/*.cpp tests/host/*Win32.cpp
 
-# The browser layer and the exports of the pages' layers compile only against Emscripten's
-# headers: checked in the browser build, as the WebAssembly target that em++ compiles for. That
-# target has no thread-safe statics, and there bugprone-dynamic-static-initializers takes every
-# extern variable for a dynamically initialised one.
+# The browser layer, the exports of the pages' layers and the test of the pages' reader of them
+# compile only against Emscripten's headers: checked in the browser build, as the WebAssembly
+# target that em++ compiles for. That target has no thread-safe statics, and there
+# bugprone-dynamic-static-initializers takes every extern variable for a dynamically initialised
+# one.
 cmake --preset browser >/dev/null
 sysroot=/usr/share/emscripten/cache/sysroot
 tidy build/browser --checks=-bugprone-dynamic-static-initializers \
     --extra-arg=--target=wasm32-unknown-emscripten \
     --extra-arg=-nostdinc++ --extra-arg=-nostdlibinc --extra-arg=-isystem"$sysroot"/include/compat \
     --extra-arg=-isystem"$sysroot"/include/c++/v1 --extra-arg=-isystem"$sysroot"/include \
-    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-D_LIBCPP_ABI_VERSION=2 -- host/browser/*.cpp \
-    demos/*/*Layer.cpp
+    --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
+    --extra-arg=-isystem/usr/src/googletest/googletest/include --extra-arg=-DCLASH_RECORDS_JS='""' \
+    -- host/browser/*.cpp demos/Layer.cpp demos/*/*Layer.cpp tests/scenes/RecordsReaderTest.cpp
 
 cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
     --library=googletest --suppress=missingIncludeSystem -j "$(jobs)" -I . "${units[@]}"

@@ -9,48 +9,6 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const FacePlaneSides = L.struct([
-        ["Normal", L.Vec3],
-        ["D", "f32"],
-        ["FirstSide", "i32"],
-        ["SecondSide", "i32"],
-        ["Separates", "bool"],
-    ]);
-    const OrientedBoxesExplanation = L.struct([
-        ["Planes", L.array(FacePlaneSides, 12)],
-        ["FirstSeparating", "i32"],
-        ["Collide", "bool"],
-    ]);
-    const OutlineEdge = L.struct([
-        ["From", L.WindowPoint],
-        ["To", L.WindowPoint],
-        ["Visible", "flag"],
-    ]);
-    const OtherBox = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Centre", L.WindowPoint],
-        ["Test", OrientedBoxesExplanation],
-    ]);
-    const PlaneOutline = L.struct([
-        ["Other", "i32"],
-        ["Plane", "i32"],
-        ["Corners", L.array(L.WindowPoint, 4)],
-    ]);
-    const MostOthers = 31;
-    const MostPlaneOutlines = 3;
-    const FrameExplanation = L.struct([
-        ["Picked", "i32"],
-        ["PickedHit", "flag"],
-        ["PickedCentre", L.WindowPoint],
-        ["Edges", L.array(OutlineEdge, 12)],
-        ["Overlapping", "i32"],
-        ["OtherCount", "i32"],
-        ["Others", L.array(OtherBox, MostOthers, "OtherCount")],
-        ["OutlineCount", "i32"],
-        ["Outlines", L.array(PlaneOutline, MostPlaneOutlines, "OutlineCount")],
-    ]);
-
     // Plane k of the pair is face k of the picked box for k below 6, and face k - 6 of the
     // other box after.
     function faceName(plane, picked, other) {
@@ -162,7 +120,6 @@
     });
 
     L.explains({
-        layout: FrameExplanation,
         seen: (r) => (picked = Math.max(r.Picked, 0)),
         draw,
         words,

@@ -8,38 +8,6 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const AxisRect = L.struct([
-        ["Min", L.Vec2],
-        ["Max", L.Vec2],
-    ]);
-    const AxisExtents = L.struct([
-        ["Min1", "f32"],
-        ["Max1", "f32"],
-        ["Min2", "f32"],
-        ["Max2", "f32"],
-        ["Overlap", "bool"],
-    ]);
-    const AxisRectsExplanation = L.struct([
-        ["X", AxisExtents],
-        ["Y", AxisExtents],
-        ["YTested", "bool"],
-        ["Collide", "bool"],
-    ]);
-    const NearRect = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Test", AxisRectsExplanation],
-    ]);
-    const MostNear = 8;
-    const FrameExplanation = L.struct([
-        ["CursorIndex", "i32"],
-        ["CursorHit", "flag"],
-        ["Cursor", AxisRect],
-        ["Overlapping", "i32"],
-        ["NearCount", "i32"],
-        ["Near", L.array(NearRect, MostNear, "NearCount")],
-    ]);
-
     const Lane = 12; // CSS pixels a lane, its bar 7 of them
     const Bar = 7;
 
@@ -176,5 +144,5 @@
         return `${parts.join("; ")}.`;
     }
 
-    L.explains({ layout: FrameExplanation, draw, words });
+    L.explains({ draw, words });
 })();

@@ -7,31 +7,6 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const SpheresExplanation = L.struct([
-        ["Distance", "f32"],
-        ["RadiusSum", "f64"],
-        ["Collide", "bool"],
-    ]);
-    const PushedPair = L.struct([
-        ["First", "i32"],
-        ["Second", "i32"],
-        ["Test", SpheresExplanation],
-        ["From", L.WindowPoint],
-        ["To", L.WindowPoint],
-    ]);
-    const MostPairsShown = 512;
-    const FrameExplanation = L.struct([
-        ["Outcome", "i32"],
-        ["Pushed", "i32"],
-        ["Shown", "i32"],
-        ["Pairs", L.array(PushedPair, MostPairsShown, "Shown")],
-    ]);
-    // Orbclash::Replay.
-    const NotSeen = 0;
-    const Agrees = 1;
-    const NotStepped = 2;
-    const Disagrees = 3;
-
     const Kept = 300; // frames in the plot: five seconds at 60 a second
     // The plot's line has a point for each five frames, the most of the five: a line through 300
     // points costs the GPU's 2D canvas, in software rendering, more than a frame has.
@@ -40,10 +15,10 @@
     let framesSeen = 0;
 
     function seen(r) {
-        if (r.Outcome === Disagrees) {
+        if (r.Outcome === "Disagrees") {
             console.error("Orbclash: the frame's step, run again, did not end where the frame did");
         }
-        if (r.Outcome !== Agrees) return;
+        if (r.Outcome !== "Agrees") return;
         history.push(r.Pushed);
         framesSeen++;
         if (history.length > Kept) history.shift();
@@ -134,11 +109,11 @@
 
     function words(r) {
         switch (r.Outcome) {
-            case NotSeen:
+            case "NotSeen":
                 return "Step or Resume to see which pairs of balls a frame pushes apart.";
-            case NotStepped:
+            case "NotStepped":
                 return "This frame did not move the balls.";
-            case Disagrees:
+            case "Disagrees":
                 return "";
         }
         const most = Math.max(0, ...history);
@@ -153,12 +128,5 @@
         );
     }
 
-    L.explains({
-        layout: FrameExplanation,
-        lookBack: Kept,
-        beforeFrame: () => Module._KeepBallsBeforeFrame(),
-        seen,
-        draw,
-        words,
-    });
+    L.explains({ lookBack: Kept, seen, draw, words });
 })();

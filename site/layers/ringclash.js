@@ -8,31 +8,6 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const Circle = L.struct([
-        ["Centre", L.Vec2],
-        ["Radius", "f32"],
-    ]);
-    const CirclesExplanation = L.struct([
-        ["Distance", "f64"],
-        ["RadiusSum", "f64"],
-        ["Collide", "bool"],
-    ]);
-    const NearCircle = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Shape", Circle],
-        ["Test", CirclesExplanation],
-    ]);
-    const MostNear = 8;
-    const FrameExplanation = L.struct([
-        ["CursorIndex", "i32"],
-        ["CursorHit", "flag"],
-        ["Cursor", Circle],
-        ["Overlapping", "i32"],
-        ["NearCount", "i32"],
-        ["Near", L.array(NearCircle, MostNear, "NearCount")],
-    ]);
-
     function comparison(test) {
         const sign = test.Collide ? "<" : "\u2265";
         return `${L.figure(test.Distance)} ${sign} ${L.figure(test.RadiusSum)}`;
@@ -40,7 +15,7 @@
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
-        const near = r.Near.slice(0, v.narrow ? 4 : MostNear);
+        const near = v.narrow ? r.Near.slice(0, 4) : r.Near;
         const a = r.Cursor.Centre;
         ctx.strokeStyle = C.cursor;
         ctx.lineWidth = 1.5 * v.px;
@@ -94,5 +69,5 @@
         return `${first}; ${L.list(apart.map(said))} ${verb} apart.`;
     }
 
-    L.explains({ layout: FrameExplanation, draw, words });
+    L.explains({ draw, words });
 })();

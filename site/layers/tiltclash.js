@@ -9,35 +9,6 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    const OrientedRect = L.struct([["Corners", L.array(L.Vec2, 4)]]);
-    const EdgeLineSides = L.struct([
-        ["Normal", L.Vec2],
-        ["D", "f32"],
-        ["FirstSide", "i32"],
-        ["SecondSide", "i32"],
-        ["Separates", "bool"],
-    ]);
-    const OrientedRectsExplanation = L.struct([
-        ["Edges", L.array(EdgeLineSides, 8)],
-        ["FirstSeparating", "i32"],
-        ["Collide", "bool"],
-    ]);
-    const Neighbour = L.struct([
-        ["Index", "i32"],
-        ["Hit", "flag"],
-        ["Shape", OrientedRect],
-        ["Test", OrientedRectsExplanation],
-    ]);
-    const MostNear = 3;
-    const FrameExplanation = L.struct([
-        ["CursorIndex", "i32"],
-        ["CursorHit", "flag"],
-        ["Cursor", OrientedRect],
-        ["Overlapping", "i32"],
-        ["NearCount", "i32"],
-        ["Near", L.array(Neighbour, MostNear, "NearCount")],
-    ]);
-
     // Edge line k of the pair runs along edge k of the square for k below 4, and along edge
     // k - 4 of the neighbour after: its middle, and its direction, a unit vector.
     function edgeOf(cursor, neighbour, k) {
@@ -81,7 +52,7 @@
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
-        const near = r.Near.slice(0, v.narrow ? 2 : MostNear);
+        const near = v.narrow ? r.Near.slice(0, 2) : r.Near;
         // The eight lines of one overlapping pair at a time: the nearest (the first, as the
         // overlapping come first); the others are outlined, and the readout names them.
         for (const n of near) {
@@ -170,5 +141,5 @@
         return sentences.join(" ");
     }
 
-    L.explains({ layout: FrameExplanation, draw, words });
+    L.explains({ draw, words });
 })();

@@ -3,9 +3,10 @@
 // sees: one run of 600 frames after 300 to warm up. Without the pacing the figures show what a
 // frame costs: 600 frames to warm up, then 1000 timed, five runs, the medians. Then, paced, with
 // "Show the test" on and off, at the CPU's speed and slowed four times (Chrome's throttling over
-// the DevTools protocol), the pointer sweeping the picture: what the program's frame costs, what
-// the explanation and its layer's drawing cost beside it, and the main thread's whole time a
-// frame with the switch off and on, whose difference takes in the layer's painting too.
+// the DevTools protocol), the pointer sweeping the picture: what the program's frame costs (with
+// the switch on, the explanation that its C++ makes in the frame included), what reading the
+// record and drawing the layer cost beside it, and the main thread's whole time a frame with the
+// switch off and on, whose difference takes in the layer's painting too.
 //   node frame-rate.js [site folder]
 import { join } from "node:path";
 import { chromiumVersion, launchChromium, openPage } from "./lib/browser.js";
@@ -33,17 +34,15 @@ function timeCallbacks() {
         });
 }
 
-// After the page's scripts: times the layer's hooks around each frame, the program's explanation
-// of the frame and the layer's drawing commands, apart from the rest of the frame.
+// After the page's scripts: times the layer's hook after each frame, its reading of the record
+// the program explained in the frame and its drawing commands, apart from the rest of the frame.
 function timeLayer() {
-    for (const hook of ["beforeFrame", "afterFrame"]) {
-        const inner = Module[hook];
-        Module[hook] = () => {
-            const start = performance.now();
-            inner();
-            window.timing.layerMs += performance.now() - start;
-        };
-    }
+    const inner = Module.afterFrame;
+    Module.afterFrame = () => {
+        const start = performance.now();
+        inner();
+        window.timing.layerMs += performance.now() - start;
+    };
 }
 
 // The page's timings and the browser's count of the time its main thread spent in tasks, which
@@ -180,7 +179,7 @@ for (const throttle of [1, 4]) {
     );
     console.log();
     console.log(
-        "| program | frames per second, off | on | program's frame ms, on | explanation and layer ms | main thread ms a frame, off | on |",
+        "| program | frames per second, off | on | program's frame ms, on | reading and layer ms | main thread ms a frame, off | on |",
     );
     console.log("|---|---:|---:|---:|---:|---:|---:|");
     for (const program of Programs) {
