@@ -14,6 +14,7 @@ STAGES=(
     unoptimised  # the module digests again, built without optimisation
     sanitize     # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
     windows      # the Windows build under Wine: unit tests, digests, programs end to end
+    arm64        # the arm64 build under QEMU: unit, scene and key tests, digests, programs, stills
     webassembly  # the unit and scene tests and the digests built to WebAssembly, under Node.js
     server       # the site's server under bad requests and load, and ./run web stopped by Ctrl-C
     browser      # the pages in headless Chromium, and their stills against the Linux programs'

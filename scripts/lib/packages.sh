@@ -21,6 +21,15 @@ PACKAGE_PACKAGES=(zip dpkg-dev file)
 # What the package stage checks them with besides: hardening-check, in devscripts.
 PACKAGE_CHECK_PACKAGES=(devscripts)
 
+# The arm64 cross build: Debian's cross compiler, QEMU's user-mode emulator that runs what it
+# builds, GoogleTest's sources to build for arm64, and the arm64 libraries the programs and tests
+# link and load, Mesa's drivers among them. Multiarch installs those beside the machine's own and
+# wants both copies of a shared library at one version, so installing them can bring the
+# machine's own up to date too; it removes nothing.
+ARM64_PACKAGES=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user-static googletest
+    libc6:arm64 libstdc++6:arm64 libsdl2-dev:arm64 libgl-dev:arm64 libglu1-mesa-dev:arm64
+    libgl1-mesa-dri:arm64 libx11-dev:arm64 libxtst-dev:arm64)
+
 # What the WebAssembly builds need: CMake and make to drive them, Debian's Emscripten and the
 # Node.js that runs what it builds.
 EMSCRIPTEN_PACKAGES=(cmake make emscripten nodejs)

@@ -33,10 +33,26 @@ step() {
     grep -E '^[0-9]+% tests passed|^# (tests|pass|fail) [0-9]+$' "$log" || true
 }
 
+# add_architectures PACKAGE...: adds to dpkg the foreign architecture of each package named
+# with one (libsdl2-dev:arm64) that dpkg does not know yet, so that apt-get finds its packages.
+add_architectures() {
+    local package
+    local architecture
+    for package in "$@"; do
+        [[ $package == *:* ]] || continue
+        architecture=${package##*:}
+        if [ "$architecture" != "$(dpkg --print-architecture)" ] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            as_root dpkg --add-architecture "$architecture"
+        fi
+    done
+}
+
 # install_packages PACKAGE...: apt-get install, waiting up to 10 minutes for another install
 # that holds the package database.
 install_packages() {
     local wait=(-o DPkg::Lock::Timeout=600)
+    add_architectures "$@"
     as_root apt-get "${wait[@]}" update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y \
         --no-install-recommends "$@"

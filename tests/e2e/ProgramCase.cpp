@@ -85,6 +85,10 @@ bool IsNoWindowLine(const std::string& text, const std::string& title) {
     return std::regex_match(text, line);
 }
 
+Milliseconds Scaled(const ProgramCase& program, Milliseconds native) {
+    return native * program.TimeScale;
+}
+
 Environment WithoutDisplay(const ProgramCase& program) {
     Environment environment = CleanEnvironment();
     for (const auto& [name, value] : program.Extra) {

@@ -39,6 +39,12 @@ struct ProgramCase {
     // Whether the test gives the window the keyboard focus, as a click would: Wine's windows
     // wait for a window manager to give it, and the test desktops have none.
     bool FocusByHand = false;
+    // Whether the program runs on the SDL host, natively or emulated, so that the checks of its
+    // own X connection apply: a Windows program reaches X through Wine's driver.
+    bool OnSdlHost = true;
+    // How many times the native time the program may take to start, draw and end: an emulated
+    // processor runs it, and its GL driver, slower.
+    int TimeScale = 1;
 };
 
 // Every program as the checks know them, in the order of the programs' table, each with its
@@ -59,14 +65,17 @@ bool IsNoWindowLine(const std::string& text, const std::string& title);
 // environment.
 Environment WithoutDisplay(const ProgramCase& program);
 
+// A native program's time for a step, in the program's time.
+Milliseconds Scaled(const ProgramCase& program, Milliseconds native);
+
 // Every test starts its own desktop; the program is started on it by Start.
 class ProgramTest : public testing::TestWithParam<ProgramCase> {
   protected:
     // Starts the program and waits until its window is visible and has the keyboard focus.
     void Start();
-    // Presses Escape and expects the program to end within a second, with 0 and silent.
+    // Presses Escape and expects the program to end within a second (scaled), with 0 and silent.
     void ExpectEscapeEnds();
-    // Expects the program to end within a second of pressed, with 0 and silent.
+    // Expects the program to end within a second (scaled) of pressed, with 0 and silent.
     void ExpectEndsWithinASecondOf(std::chrono::steady_clock::time_point pressed);
     // Kills a program still running, and saves the last screenshot of a failed test.
     void TearDown() override;
@@ -78,8 +87,10 @@ class ProgramTest : public testing::TestWithParam<ProgramCase> {
     // Orbclash's balls fall a step a frame from high above the camera's view: under a
     // sanitizer on a small machine, the first of them shows several seconds after the start.
     static constexpr Milliseconds FirstShapesTimeout = 15s;
+    // A native program's time for a step, in this program's time.
+    static Milliseconds Scaled(Milliseconds native) { return E2E::Scaled(GetParam(), native); }
     template <class Accept> Screenshot ShootUntil(Accept accept, Milliseconds timeout = 3s) {
-        return Keep(Screen.WaitForScreen(accept, timeout));
+        return Keep(Screen.WaitForScreen(accept, Scaled(timeout)));
     }
 
     Desktop Screen;

@@ -34,6 +34,7 @@ std::vector<ProgramCase> WinePrograms(const std::string& build) {
         // frame, lie inside the 640 by 480 outer rectangle.
         program.SceneArea = {3, 22, 634, 455};
         program.FocusByHand = true;
+        program.OnSdlHost = false;
     }
     return programs;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package as a user meets it: installs it with dpkg -i (apt-get -f install when
-# dependencies are missing), runs /usr/bin/gridclash on a virtual X server and ends it with
-# Escape (exit code 0 expected), removes the package with dpkg -r and checks that no file of it
-# is left. Runs as root.
+# dependencies are missing), runs /usr/bin/gridclash on a virtual X server (under QEMU when the
+# package is for arm64 and this machine is not) and ends it with Escape (exit code 0 expected),
+# removes the package with dpkg -r and checks that no file of it is left. Runs as root.
 #   tests/package/deb-check.sh DEB WORK            on this machine
 #   tests/package/deb-check.sh DEB WORK --root     in a throwaway root: this machine's file
 #       system under an overlay whose changes go to WORK, in the private mount namespace that
@@ -44,10 +44,16 @@ fi
 in_root dpkg-query -W -f='${Status}\n' clash | grep "ok installed"
 in_root dpkg-query -L clash >"$work/files"
 
-echo "== /usr/bin/gridclash on a virtual X server"
+# A package for another processor runs its programs under QEMU's user-mode emulator.
+launcher=()
+if [ "$(dpkg-deb --field "$deb" Architecture)" = arm64 ] &&
+    [ "$(dpkg --print-architecture)" != arm64 ]; then
+    launcher=(qemu-aarch64-static)
+fi
+echo "== /usr/bin/gridclash on a virtual X server ${launcher[*]:+under ${launcher[*]}}"
 trap stop_desktop EXIT
 start_desktop "$work"
-start_program Gridclash "${inside[@]}" /usr/bin/gridclash
+start_program Gridclash "${inside[@]}" "${launcher[@]}" /usr/bin/gridclash
 xdotool mousemove 320 240 key Escape
 if ! timeout 5 tail --pid="$PROGRAM_PID" -f /dev/null; then
     echo "still running 5 s after Escape"
