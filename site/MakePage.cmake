@@ -1,6 +1,7 @@
 # Writes one program's page at build time, so that the code it shows is the code that runs:
 #   cmake -DSETTINGS=<file> -DROOT=<source root> -DTEMPLATE=<program.html.in>
 #         -DEXPLANATION=<scenes/program.html> -DLAYER=<layers/program.html> -DOUTPUT=<page>
+#         -DEXACTNESS_DOC=<docs/exactness.md> -DEXACTNESS_WORDS=<exactness/program.html>
 #         -P MakePage.cmake
 # SETTINGS sets PROGRAM, TITLE, DESCRIPTION, USAGE and CODE: source files, each followed by the
 # names of the functions to show from it (see add_page in CMakeLists.txt).
@@ -139,6 +140,8 @@ set(CODE_LISTING "${listing}")
 file(READ ${EXPLANATION} EXPLANATION)
 file(READ ${LAYER} LAYER)
 string(STRIP "${LAYER}" LAYER)
+include(${CMAKE_CURRENT_LIST_DIR}/Exactness.cmake)
+exactness_section("${TITLE}" ${EXACTNESS_DOC} ${EXACTNESS_WORDS} EXACTNESS)
 escape_html("${DESCRIPTION}" DESCRIPTION)
 string(REPLACE "\"" "&quot;" DESCRIPTION "${DESCRIPTION}")
 file(READ ${TEMPLATE} template)

@@ -2,9 +2,10 @@
 # Sourced by the scripts: the Debian packages each kind of build and test needs.
 # shellcheck disable=SC2034 # the lists are the sourcing scripts'
 
-# What the programs and their tests need to build.
+# What the programs and their tests need to build (GMP: the exact reference the tests hold the
+# exactness answers to).
 BUILD_PACKAGES=(cmake make g++ pkg-config libgtest-dev libgmock-dev libsdl2-dev libgl-dev
-    libglu1-mesa-dev libx11-dev libxtst-dev)
+    libglu1-mesa-dev libx11-dev libxtst-dev libgmp-dev)
 # What only the benchmarks need: Google Benchmark and the peer libraries they are timed against.
 BENCH_PACKAGES=(libbenchmark-dev libbox2d-dev libfcl-dev libode-dev)
 # What the end-to-end tests and the headless run need: a real X server, its tools, and window
@@ -53,7 +54,7 @@ PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose unzip icoutils)
 LONGRUN_PACKAGES=(valgrind)
 # The fuzz targets' build: clang, and its libFuzzer and sanitizer runtimes, whose package is named
 # after clang's version (clang_runtime_package).
-FUZZ_PACKAGES=(cmake make g++ libgtest-dev clang)
+FUZZ_PACKAGES=(cmake make g++ libgtest-dev libgmp-dev clang)
 
 # clang_runtime_package: Debian's package of the runtimes of the clang installed,
 # libclang-rt-<major version>-dev.

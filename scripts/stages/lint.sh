@@ -58,7 +58,7 @@ tidy build/browser --checks=-bugprone-dynamic-static-initializers \
     --extra-arg=-isystem"$sysroot"/include/c++/v1 --extra-arg=-isystem"$sysroot"/include \
     --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
     --extra-arg=-isystem/usr/src/googletest/googletest/include --extra-arg=-DCLASH_RECORDS_JS='""' \
-    -- host/browser/*.cpp demos/Layer.cpp demos/*/*Layer.cpp tests/scenes/RecordsReaderTest.cpp
+    -- host/browser/*.cpp demos/*Layer.cpp demos/*/*Layer.cpp tests/scenes/RecordsReaderTest.cpp
 
 cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
     --library=googletest --suppress=missingIncludeSystem -j "$(jobs)" -I . "${units[@]}"

@@ -6,7 +6,8 @@
 // the DevTools protocol), the pointer sweeping the picture: what the program's frame costs (with
 // the switch on, the explanation that its C++ makes in the frame included), what reading the
 // record and drawing the layer cost beside it, and the main thread's whole time a frame with the
-// switch off and on, whose difference takes in the layer's painting too.
+// switch off and on, whose difference takes in the layer's painting too. Last, the same with
+// "Compare with the exact answer" on alone.
 //   node frame-rate.js [site folder]
 import { join } from "node:path";
 import { chromiumVersion, launchChromium, openPage } from "./lib/browser.js";
@@ -58,7 +59,7 @@ async function snapshot(page, session) {
 // The frame costs of one run of the program's page, in milliseconds a frame: with the CPU slowed
 // `throttle` times, "Show the test" on or off, the pointer sweeping the picture or left alone.
 async function measure(browser, url, { warm, timed }, options = {}) {
-    const { throttle = 1, layer = false, sweep = false } = options;
+    const { throttle = 1, layer = false, compare = false, sweep = false } = options;
     const page = await openPage(browser);
     const session = await page.context().newCDPSession(page);
     await session.send("Performance.enable");
@@ -69,6 +70,9 @@ async function measure(browser, url, { warm, timed }, options = {}) {
     await page.waitForFunction(() => document.body.dataset.state === "running");
     await page.evaluate(timeLayer);
     if (layer) await page.getByRole("switch", { name: "Show the test" }).check();
+    if (compare) {
+        await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
+    }
     // Polled on a timer: polling on animation frames would add callbacks of its own.
     const framesAtLeast = (n) =>
         page.waitForFunction((count) => window.timing.frames >= count, n, {
@@ -156,6 +160,18 @@ for (const throttle of [1, 4]) {
         });
     }
 }
+// Paced, the pointer sweeping, "Compare with the exact answer" on, at full speed and slowed.
+const compared = {};
+for (const throttle of [1, 4]) {
+    compared[throttle] = await measureAll(server.url, {
+        flags: [],
+        runs: 1,
+        frames: { warm: 300, timed: 600 },
+        throttle,
+        compare: true,
+        sweep: true,
+    });
+}
 await server.close();
 
 console.log(`${await chromiumVersion()}, SwiftShader:`);
@@ -189,4 +205,21 @@ for (const throttle of [1, 4]) {
         const shownCells = cells.map((c, k) => (k < 2 ? c : c.toFixed(3)));
         console.log(`| ${program.name} | ${shownCells.join(" | ")} |`);
     }
+}
+
+console.log();
+console.log(
+    'Paced, the pointer sweeping the picture, "Compare with the exact answer" on, at full speed and with the CPU slowed 4 times:',
+);
+console.log();
+console.log(
+    "| program | frames per second | comparison ms a frame | frames per second, slowed 4 times | comparison ms a frame, slowed |",
+);
+console.log("|---|---:|---:|---:|---:|");
+for (const program of Programs) {
+    const [full, slow] = [1, 4].map((throttle) => compared[throttle].get(program));
+    const fps = (figures) => Math.round(1000 / figures.frame);
+    console.log(
+        `| ${program.name} | ${fps(full)} | ${full.layer.toFixed(3)} | ${fps(slow)} | ${slow.layer.toFixed(3)} |`,
+    );
 }
