@@ -9,6 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
+source scripts/lib/programs.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
     "${PACKAGE_PACKAGES[@]}" "${ARM64_PACKAGES[@]}"
@@ -23,7 +24,6 @@ export SOURCE_DATE_EPOCH
 # takes the package's members' modes from the files.
 umask 0022
 
-programs=(gridclash ringclash tiltclash orbclash crateclash)
 stage=build/release-files
 rm -rf dist "$stage"
 mkdir -p dist "$stage"
@@ -61,11 +61,11 @@ zip_folder() {
 # The Windows programs, stripped, with a README in Windows' line endings.
 step "configuring build/windows/" build/windows/configure.log cmake --preset windows
 step "building the Windows programs" build/windows/build.log \
-    cmake --build --preset windows -j "$(jobs)" --target "${programs[@]}"
+    cmake --build --preset windows -j "$(jobs)" --target "${PROGRAMS[@]}"
 windows_zip() {
     local name=clash-$version-windows-x86_64
     mkdir -p "$stage/$name" || return 1
-    for program in "${programs[@]}"; do
+    for program in "${PROGRAMS[@]}"; do
         x86_64-w64-mingw32-strip -o "$stage/$name/$program.exe" \
             "build/windows/demos/$program.exe" || return 1
     done
@@ -74,18 +74,14 @@ windows_zip() {
 }
 step "making the Windows zip" "$stage/windows-zip.log" windows_zip
 
-# The web site, once this project has a web build (./run web build writes build/browser/site/).
+# The web site (./run web build writes build/browser/site/).
 web_zip() {
     local name=clash-$version-web
     ./run web build || return 1
     cp -r build/browser/site "$stage/$name" || return 1
     zip_folder "$name"
 }
-if grep -qE '^[[:space:]]*web[[:space:]]*[)|]' run; then
-    step "building the web site and its zip" "$stage/web-zip.log" web_zip
-else
-    echo "web build not available: no web zip"
-fi
+step "building the web site and its zip" "$stage/web-zip.log" web_zip
 
 (cd dist && sha256sum -- *.zip *.deb >SHA256SUMS)
 echo "release files in dist/:"

@@ -20,7 +20,7 @@ STAGES=(
     browser      # the pages in headless Chromium, and their stills against the Linux programs'
     fuzz         # every fuzz target for 50 s under libFuzzer
     package      # the release files, as their users meet them
-    lint         # clang-format, clang-tidy and cppcheck over our C++
+    lint         # C++ (clang-format, clang-tidy, cppcheck), shell (shellcheck), JavaScript (Prettier)
 )
 
 # usage: what the runner takes and the stages with what each tests, read from STAGES above.

@@ -1,4 +1,6 @@
+# shellcheck shell=bash
 # Sourced by the scripts: the Debian packages each kind of build and test needs.
+# shellcheck disable=SC2034 # the lists are the sourcing scripts'
 
 # What the programs and their tests need to build (GMP: the exact reference the tests hold the
 # exactness answers to).
@@ -29,5 +31,33 @@ ARM64_PACKAGES=(g++-aarch64-linux-gnu binutils-aarch64-linux-gnu qemu-user-stati
     libc6:arm64 libstdc++6:arm64 libsdl2-dev:arm64 libgl-dev:arm64 libglu1-mesa-dev:arm64
     libgl1-mesa-dri:arm64 libx11-dev:arm64 libxtst-dev:arm64)
 
-# What the WebAssembly builds need: Debian's Emscripten and the Node.js that runs what it builds.
-EMSCRIPTEN_PACKAGES=(emscripten nodejs)
+# What the WebAssembly builds need: CMake and make to drive them, Debian's Emscripten and the
+# Node.js that runs what it builds.
+EMSCRIPTEN_PACKAGES=(cmake make emscripten nodejs)
+# GoogleTest's sources, for a build with no GoogleTest installed for its target (WebAssembly).
+GOOGLETEST_SOURCE_PACKAGES=(googletest)
+# Node.js alone, for the scripts that drive Chromium or run the pinned JavaScript tools.
+NODE_PACKAGES=(nodejs)
+# npm, for those tools: installed only where there is none (install_npm in steps.sh).
+NPM_PACKAGES=(npm)
+# What the site's build needs besides Emscripten: ImageMagick, which cuts its icons.
+SITE_PACKAGES=(imagemagick)
+# Debian's Python, which runs the site's server (scripts/lib/serve-site.py).
+SERVER_PACKAGES=(python3)
+# Debian's Chromium, run headless by the pages' tests, screenshots and benchmarks.
+BROWSER_PACKAGES=(chromium)
+# What the lint stage runs besides the compilers of the three builds it configures.
+LINT_PACKAGES=(clang-format clang-tidy cppcheck shellcheck)
+# What the package stage checks the release files with.
+PACKAGE_TEST_PACKAGES=(lintian appstream appstream-compose unzip icoutils)
+# The long runs' memory checker.
+LONGRUN_PACKAGES=(valgrind)
+# The fuzz targets' build: clang, and its libFuzzer and sanitizer runtimes, whose package is named
+# after clang's version (clang_runtime_package).
+FUZZ_PACKAGES=(cmake make g++ libgtest-dev libgmp-dev clang)
+
+# clang_runtime_package: Debian's package of the runtimes of the clang installed,
+# libclang-rt-<major version>-dev.
+clang_runtime_package() {
+    echo "libclang-rt-$(clang -dumpversion | cut -d . -f 1)-dev"
+}

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts: runs their steps quietly, one line each with the full output in a log,
 # and installs the Debian packages that are not there yet.
 
@@ -63,6 +64,9 @@ install_missing() {
     local missing=()
     local package
     for package in "$@"; do
+        if [[ " ${missing[*]} " == *" $package "* ]]; then
+            continue # named by two of the caller's lists
+        fi
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
             missing+=("$package")
         fi
@@ -74,7 +78,14 @@ install_missing() {
     esac
 }
 
+# install_npm: npm, unless there is one: a Node.js from elsewhere than Debian brings its own,
+# which Debian's would clash with.
+install_npm() {
+    command -v npm >/dev/null || install_missing "${NPM_PACKAGES[@]}"
+}
+
 # jobs: how many jobs a build or test run takes at once.
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# shellcheck source=scripts/lib/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"

@@ -11,10 +11,13 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 source scripts/lib/wine-prefix.sh
+source scripts/lib/site-server.sh
+source scripts/lib/programs.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
     "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
-    "${ARM64_PACKAGES[@]}" lintian appstream appstream-compose unzip icoutils
+    "${ARM64_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" \
+    "${NODE_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
 
 scripts/package.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
@@ -100,16 +103,15 @@ check_deb() {
 check_deb amd64 package 'x86 feature: IBT, SHSTK'
 check_deb arm64 arm64-package 'AArch64 feature: BTI, PAC'
 
-# The Windows zip: exactly the five programs and the README, importing only system DLLs, each
-# run under Wine from the folder it was unpacked into.
+# The Windows zip: exactly the programs and the README, importing only system DLLs, each run
+# under Wine from the folder it was unpacked into.
 windows=$PWD/$work/windows/clash-$version-windows-x86_64
 check_windows_zip() {
     # A step's function goes on past a failing command: each check returns at once.
     unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows" || return 1
     local files
-    files=$(cd "$windows" && ls | tr '\n' ' ')
-    [ "$files" = "README.txt crateclash.exe gridclash.exe orbclash.exe ringclash.exe tiltclash.exe " ] ||
-        return 1
+    files=$(cd "$windows" && find . -mindepth 1 -printf '%P\n' | sort) || return 1
+    [ "$files" = "$(printf '%s\n' README.txt "${PROGRAMS[@]/%/.exe}" | sort)" ] || return 1
     local program
     local dll
     for program in "$windows"/*.exe; do
@@ -136,33 +138,19 @@ run_unpacked_programs() {
     local log=$PWD/$work/windows-run.out
     (cd "$windows" && CLASH_WINE_PROGRAMS=$windows CLASH_WINE_PREFIX=$prefix "$driver" \
         --gtest_filter='Wine/ProgramTest.EscapeEndsItWithinASecond/*') | tee "$log"
-    grep -q '^\[  PASSED  \] 5 tests' "$log"
+    grep -q "^\\[  PASSED  \\] ${#PROGRAMS[@]} tests" "$log"
 }
 step "running the unpacked Windows programs under Wine, each ending on Escape" \
     "$work/windows-run.log" run_unpacked_programs
 
-# The web zip, once there is one.
-web_zip=dist/clash-$version-web.zip
+# The web zip.
 check_web_zip() {
-    unzip "$web_zip" -d "$work/web" || return 1
-    /usr/bin/python3 scripts/lib/serve-site.py "$work/web/clash-$version-web" 0 \
-        >"$work/web-server.log" 2>&1 &
-    local server=$!
-    local address=""
-    for _ in $(seq 100); do
-        address=$(grep -o 'http://[^ ]*' "$work/web-server.log" || true)
-        [ -n "$address" ] && break
-        sleep 0.1
-    done
+    unzip "dist/clash-$version-web.zip" -d "$work/web" || return 1
+    serve_site "$work/web/clash-$version-web" 0
     local code=0
-    node tests/package/page-errors.mjs "${address}index.html" || code=$?
-    kill "$server"
+    node tests/package/page-errors.mjs "${site_address}index.html" || code=$?
+    stop_site
     return "$code"
 }
-if [ -f "$web_zip" ]; then
-    install_missing python3 nodejs chromium
-    step "serving the unpacked web zip and loading its gallery in Chromium" "$work/web.log" \
-        check_web_zip
-else
-    echo "web build not available: no web zip to test"
-fi
+step "serving the unpacked web zip and loading its gallery in Chromium" "$work/web.log" \
+    check_web_zip

@@ -1,4 +1,4 @@
-// The five programs of an arm64 cross build, run under QEMU's user-mode emulator by the same
+// The programs of an arm64 cross build, run under QEMU's user-mode emulator by the same
 // desktop checks, and its still programs against this machine's: every pixel the same. The
 // folders come from CLASH_ARM64_BUILD, CLASH_ARM64_STILL_BUILD and CLASH_STILL_BUILD; without
 // them there are no cases.
@@ -27,7 +27,7 @@ std::vector<ProgramCase> ProgramsOf(const std::string& build,
     if (build.empty()) {
         return {};
     }
-    std::vector<ProgramCase> programs = FivePrograms();
+    std::vector<ProgramCase> programs = EveryProgram();
     for (ProgramCase& program : programs) {
         program.Executable = build + "/demos/" + program.Executable;
         program.Launcher = launcher;

@@ -3,6 +3,7 @@
 // builds its table and hands it to E2E_INSTANTIATE_PROGRAM_CASES.
 #pragma once
 
+#include "host/Host.h"
 #include "tests/e2e/Desktop.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 
 namespace E2E {
 
-enum class SceneForm { Planar, Spatial };
-
 // An offset in pixels, x to the right, y downwards.
 struct Offset {
     int X;
@@ -24,7 +23,7 @@ struct Offset {
 struct ProgramCase {
     std::string Title;      // the window's title, and the start of the no-window message
     std::string Executable; // the program's path
-    SceneForm Form;
+    Host::Form Form;
     // Colours the scene draws besides the index colours and, in space, the white floor.
     std::vector<Rgb> HitColours;
     // Planar scenes: a pixel that the cursor shape always covers, from the pointer, and how
@@ -48,13 +47,14 @@ struct ProgramCase {
     int TimeScale = 1;
 };
 
-// The five programs as the checks know them, each with its target's name as Executable.
-const std::vector<ProgramCase>& FivePrograms();
+// Every program as the checks know them, in the order of the programs' table, each with its
+// target's name as Executable.
+const std::vector<ProgramCase>& EveryProgram();
 
 // The name of a case in the test names: its title, then its launcher.
 std::string CaseName(const testing::TestParamInfo<ProgramCase>& info);
 // The rows of cases of the given form.
-std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases);
+std::vector<ProgramCase> OfForm(Host::Form form, const std::vector<ProgramCase>& cases);
 // How a case appears in test listings: its title, and its launcher when it has one.
 void PrintTo(const ProgramCase& program, std::ostream* out);
 // The command that starts the program: its launcher, then its executable.
@@ -124,8 +124,8 @@ class IceWmProgramTest : public ProgramTest {
 #define E2E_INSTANTIATE_PROGRAM_CASES(prefix, cases)                                               \
     INSTANTIATE_TEST_SUITE_P(prefix, ProgramTest, testing::ValuesIn(cases), E2E::CaseName);        \
     INSTANTIATE_TEST_SUITE_P(prefix, PlanarProgramTest,                                            \
-                             testing::ValuesIn(E2E::OfForm(E2E::SceneForm::Planar, cases)),        \
+                             testing::ValuesIn(E2E::OfForm(Host::Form::Planar, cases)),            \
                              E2E::CaseName);                                                       \
     INSTANTIATE_TEST_SUITE_P(prefix, SpatialProgramTest,                                           \
-                             testing::ValuesIn(E2E::OfForm(E2E::SceneForm::Spatial, cases)),       \
+                             testing::ValuesIn(E2E::OfForm(Host::Form::Spatial, cases)),           \
                              E2E::CaseName)

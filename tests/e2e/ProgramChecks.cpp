@@ -30,7 +30,7 @@ std::vector<Rgb> SceneColours(const ProgramCase& program) {
         colours.push_back(PixelOf(c.x, c.y, c.z));
     }
     colours.insert(colours.end(), program.HitColours.begin(), program.HitColours.end());
-    if (program.Form == SceneForm::Spatial) {
+    if (program.Form == Host::Form::Spatial) {
         colours.push_back(White);
     }
     return colours;

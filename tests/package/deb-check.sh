@@ -10,6 +10,7 @@
 set -euo pipefail
 deb=$1
 work=$2
+# shellcheck source=scripts/lib/virtual-display.sh
 source "$(dirname "$0")/../../scripts/lib/virtual-display.sh"
 
 root=""
@@ -26,6 +27,7 @@ if [ "${3:-}" = --root ]; then
 fi
 in_root() { "${inside[@]}" "$@"; }
 
+# shellcheck disable=SC2016 # dpkg-query's own field, not the shell's
 if in_root dpkg-query -W -f='${Status}' clash 2>/dev/null | grep -q "ok installed"; then
     echo "clash is installed already: remove it (dpkg -r clash) to test the package" >&2
     exit 1
@@ -38,6 +40,7 @@ if ! in_root dpkg -i "$package"; then
     echo "== apt-get -f install"
     in_root env DEBIAN_FRONTEND=noninteractive apt-get -f install -y --no-install-recommends
 fi
+# shellcheck disable=SC2016 # dpkg-query's own field, not the shell's
 in_root dpkg-query -W -f='${Status}\n' clash | grep "ok installed"
 in_root dpkg-query -L clash >"$work/files"
 

@@ -1,7 +1,7 @@
 # Runs PROGRAM, step_lines (under EMULATOR when set, its words joined by "|"), and holds each line
 # it prints (program, file, function, line, call) to the sources: the line of the file holds the
 # call, and lies inside a definition of the function, found as the page finds it, which the
-# program's page lists from that file (its add_page call in site/CMakeLists.txt).
+# program's page lists from that file (the CODE of its row in demos/programs.cmake).
 #   cmake -DEMULATOR=<words> -DPROGRAM=<step_lines> -DROOT=<source root> -P StepLines.cmake
 cmake_policy(VERSION 3.25)
 include(${ROOT}/site/Listing.cmake)
@@ -27,25 +27,22 @@ function(line_of text n out)
     set(${out} "${line}" PARENT_SCOPE)
 endfunction()
 
-# The functions the page of program lists from file: the names after file in its CODE, up to
-# the next file.
-file(READ ${ROOT}/site/CMakeLists.txt site)
+# The functions the page of program lists from file: the names after file in its row's CODE, up
+# to the next file.
+include(${ROOT}/demos/programs.cmake)
 function(listed_by program file out)
-    string(FIND "${site}" "add_page(${program} " at)
-    if(at LESS 0)
-        message(FATAL_ERROR "site/CMakeLists.txt adds no page ${program}")
+    if(NOT program IN_LIST CLASH_PROGRAMS)
+        message(FATAL_ERROR "demos/programs.cmake has no row ${program}")
     endif()
-    string(SUBSTRING "${site}" ${at} -1 call)
-    if(NOT call MATCHES "[ \n]CODE[ \n]([^)]*)\\)")
+    if(NOT CLASH_${program}_CODE)
         message(FATAL_ERROR "the ${program} page lists no code")
     endif()
-    string(REGEX REPLACE "[ \n]+" ";" entries "${CMAKE_MATCH_1}")
     set(names "")
     set(current "")
-    foreach(entry IN LISTS entries)
+    foreach(entry IN LISTS CLASH_${program}_CODE)
         if(entry MATCHES "\\.(cpp|h)$")
             set(current "${entry}")
-        elseif(current STREQUAL file AND NOT entry STREQUAL "")
+        elseif(current STREQUAL file)
             list(APPEND names "${entry}")
         endif()
     endforeach()
