@@ -33,17 +33,14 @@ FrameCamera::Camera LastCamera() {
 
 extern "C" {
 
-// The record's size, for the page to check its reading of the record against.
-EMSCRIPTEN_KEEPALIVE int32_t ComparisonSize() {
-    return sizeof(CompareLayer::Record);
+// The description of the record, JSON that ends in a NUL (demos/Records.h).
+EMSCRIPTEN_KEEPALIVE const char* ComparisonRecords() {
+    return Records::JsonOf<CompareLayer::Record>.Chars.data();
 }
 
-// How many causes there are, and how many pairs a record marks at most: the record's shape.
+// How many causes there are, for the page's names of them.
 EMSCRIPTEN_KEEPALIVE int32_t CauseCount() {
     return Exactness::CauseCount;
-}
-EMSCRIPTEN_KEEPALIVE int32_t MostMarked() {
-    return CompareLayer::MostMarked;
 }
 
 // The name of a cause, for the page's words.

@@ -1,12 +1,15 @@
 // What the "Compare with the exact answer" switch of a page reads after each frame: how many of
 // the frame's pairs the collision test and the exact answer (Exactness/) judge alike, and the
 // pairs where they differ, with where each shape of such a pair was drawn and why the test
-// differs. Built into the browser's programs only (site/compare.js reads the record).
+// differs. Built into the browser's programs only (site/compare.js reads the record from its
+// description below).
 #pragma once
 
 #include "Exactness/Frame.h"
 #include "demos/FrameCamera.h"
+#include "demos/Records.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -73,3 +76,29 @@ const Record* Compare(std::span<const Item> items,
 }
 
 } // namespace CompareLayer
+
+template <> struct Records::Described<CompareLayer::MarkedPair> {
+    using R = CompareLayer::MarkedPair;
+    static constexpr std::string_view Name = "CompareLayer::MarkedPair";
+    static constexpr std::tuple Fields = {
+        Field("First", &R::First, offsetof(R, First)),
+        Field("Second", &R::Second, offsetof(R, Second)),
+        Flag("TestCollide", &R::TestCollide, offsetof(R, TestCollide)),
+        Flag("ExactCollide", &R::ExactCollide, offsetof(R, ExactCollide)),
+        Field("Cause", &R::Cause, offsetof(R, Cause)),
+        Field("Margin", &R::Margin, offsetof(R, Margin)),
+        Field("At", &R::At, offsetof(R, At)),
+    };
+};
+
+template <> struct Records::Described<CompareLayer::Record> {
+    using R = CompareLayer::Record;
+    static constexpr std::string_view Name = "CompareLayer::Record";
+    static constexpr std::tuple Fields = {
+        Field("Pairs", &R::Pairs, offsetof(R, Pairs)),
+        Field("Disagreeing", &R::Disagreeing, offsetof(R, Disagreeing)),
+        Field("ByCause", &R::ByCause, offsetof(R, ByCause)),
+        Field("Marked", &R::Marked, offsetof(R, Marked)),
+        Counted("Marks", &R::Marks, offsetof(R, Marks), "Marked"),
+    };
+};

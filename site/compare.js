@@ -24,70 +24,11 @@
     let ended = false;
     let framesRun = 0;
     let record = null;
-    let layout = null;
+    let reader = null; // made from the program's description of its record, at the first reading
     let causes = [];
     let wordsShown = 0;
     let wordsTimer = 0;
     const view = { scale: 1, px: 1, narrow: false };
-
-    // The C layout of this script's records (demos/CompareLayer.h, and Crateclash's figure), for
-    // reading them out of the program's memory: each field at the next multiple of its alignment,
-    // a record's size a multiple of its largest alignment. Checked against the records' sizes.
-    const Scalars = {
-        i32: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) },
-        f32: { size: 4, align: 4, read: (view, at) => view.getFloat32(at, true) },
-        f64: { size: 8, align: 8, read: (view, at) => view.getFloat64(at, true) },
-        bool: { size: 1, align: 1, read: (view, at) => view.getUint8(at) !== 0 },
-        flag: { size: 4, align: 4, read: (view, at) => view.getInt32(at, true) !== 0 }, // int32_t 0 or 1
-    };
-    const alignUp = (offset, align) => Math.ceil(offset / align) * align;
-    const typeOf = (type) => (typeof type === "string" ? Scalars[type] : type);
-
-    // A record of [name, type] fields; a type is a scalar's name, a struct or an array. An array
-    // whose count is a field's name holds as many elements as that field, read before it, says.
-    function struct(fields) {
-        let offset = 0;
-        let align = 1;
-        const laid = fields.map(([name, given]) => {
-            const type = typeOf(given);
-            offset = alignUp(offset, type.align);
-            const field = { name, type, offset };
-            offset += type.size;
-            align = Math.max(align, type.align);
-            return field;
-        });
-        return {
-            size: alignUp(offset, align),
-            align,
-            read(view, at) {
-                const out = {};
-                for (const { name, type, offset: place } of laid) {
-                    out[name] = type.read(view, at + place, out);
-                }
-                return out;
-            },
-        };
-    }
-
-    function array(given, capacity, count = capacity) {
-        const type = typeOf(given);
-        return {
-            size: type.size * capacity,
-            align: type.align,
-            read(view, at, owner) {
-                const n = typeof count === "string" ? Math.min(owner[count], capacity) : count;
-                const out = new Array(n);
-                for (let k = 0; k < n; k++) out[k] = type.read(view, at + k * type.size);
-                return out;
-            },
-        };
-    }
-
-    const WindowPoint = struct([
-        ["X", "f32"],
-        ["Y", "f32"],
-        ["InFront", "flag"],
-    ]);
 
     // A C string in the program's memory.
     function cString(address) {
@@ -97,39 +38,23 @@
         return new TextDecoder().decode(bytes.subarray(address, end));
     }
 
-    // The record's layout (demos/CompareLayer.h) and the causes' names, read once from the
-    // program; the layout is checked against the record's size there.
+    // The reader of a record that the program describes (demos/Records.h) in the JSON at
+    // address, made by the layer's records reader (site/records.js).
+    const readerAt = (address) => ClashRecords.readerOf(JSON.parse(cString(address)));
+
+    // The record's reader (demos/CompareLayer.h) and the causes' names, made once from the
+    // program's own description of them.
     function prepare() {
-        if (layout) return;
-        const count = Module._CauseCount();
-        causes = Array.from({ length: count }, (_, k) => cString(Module._CauseName(k)));
-        const marked = struct([
-            ["First", "i32"],
-            ["Second", "i32"],
-            ["TestCollide", "flag"],
-            ["ExactCollide", "flag"],
-            ["Cause", "i32"],
-            ["Margin", "f32"],
-            ["At", array(WindowPoint, 2)],
-        ]);
-        layout = struct([
-            ["Pairs", "i32"],
-            ["Disagreeing", "i32"],
-            ["ByCause", array("i32", count)],
-            ["Marked", "i32"],
-            ["Marks", array(marked, Module._MostMarked(), "Marked")],
-        ]);
-        const size = Module._ComparisonSize();
-        if (size !== layout.size) {
-            throw new Error(
-                `the page reads a record of ${layout.size} bytes, the program writes ${size}`,
-            );
-        }
+        if (reader) return;
+        causes = Array.from({ length: Module._CauseCount() }, (_, k) =>
+            cString(Module._CauseName(k)),
+        );
+        reader = readerAt(Module._ComparisonRecords());
     }
 
     function take() {
         prepare();
-        record = layout.read(new DataView(Module.HEAPU8.buffer), Module._CompareLastFrame());
+        record = reader(new DataView(Module.HEAPU8.buffer), Module._CompareLastFrame());
         draw();
         sayLater();
     }
@@ -271,26 +196,12 @@
     let figures = null;
 
     function readFigures() {
-        const corners = array(array("f32", 2), 8);
-        const shape = struct([
-            ["TestCollide", "flag"],
-            ["ExactCollide", "flag"],
-            ["Cause", "i32"],
-            ["Along", "i32"],
-            ["Centre", array("f32", 3)],
-            ["Margin", "f32"],
-            ["PlaneAcross", "f32"],
-            ["Corners", array(corners, 2)],
-        ]);
-        if (Module._CaseFigureSize() !== shape.size) {
-            throw new Error(
-                `the page reads a figure of ${shape.size} bytes, the program writes ${Module._CaseFigureSize()}`,
-            );
-        }
+        const read = readerAt(Module._CaseFigureRecords());
         figures = [];
         for (let k = 0; k < Module._CaseCount(); k++) {
-            const read = shape.read(new DataView(Module.HEAPU8.buffer), Module._FigureOfCase(k));
-            figures.push({ name: cString(Module._CaseName(k)), ...read });
+            const f = read(new DataView(Module.HEAPU8.buffer), Module._FigureOfCase(k));
+            const Corners = f.Boxes.map((box) => box.Corners.map(({ x, y }) => [x, y]));
+            figures.push({ name: cString(Module._CaseName(k)), ...f, Corners });
         }
         const choices = document.querySelector(".edge-case-choices");
         figures.forEach((f, k) => {
@@ -302,8 +213,6 @@
         });
         showFigure(0);
     }
-
-    const EdgeAgainstEdge = 4; // Exactness::Along::EdgeCross
 
     function showFigure(k) {
         const f = figures[k];
@@ -359,7 +268,7 @@
 
         const centre = f.Centre.map((c) => L.figure(c)).join(", ");
         const plane =
-            f.Along === EdgeAgainstEdge
+            f.Along === "EdgeCross"
                 ? "a plane along an edge of each box, which the test never tries"
                 : "a plane square to a face";
         const gap = f.ExactCollide
