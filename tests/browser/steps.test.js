@@ -49,17 +49,29 @@ async function stepOf(page) {
 }
 
 // Points at places across the picture until a pair is in focus whose test takes at least
-// fewest steps; then pauses, from the keyboard so that the mouse stays where it is.
+// fewest steps; then pauses, from the keyboard so that the mouse stays where it is. The words
+// lag the frames by up to a quarter of a second, so the paused frame may have another pair, or
+// none: then it runs on and looks again.
 async function focusAPair(page, program, fewest) {
+    const enough = async () => {
+        const steps = await pause(page);
+        if (steps !== null && steps >= fewest) return steps;
+        await resume(page);
+        return null;
+    };
     // Orbclash's pair is one its frame pushed apart, wherever the pointer is: once the balls
     // land, some five seconds in, or longer with many pages running side by side.
     if (program.form === "spatial") {
-        await page.waitForFunction(
-            () => document.getElementById("step-words").textContent.startsWith("Step "),
-            null,
-            { timeout: 60000 },
-        );
-        return pause(page);
+        for (let tries = 0; tries < 20; tries++) {
+            await page.waitForFunction(
+                () => document.getElementById("step-words").textContent.startsWith("Step "),
+                null,
+                { timeout: 60000 },
+            );
+            const steps = await enough();
+            if (steps !== null) return steps;
+        }
+        throw new Error("no pushed pair stayed in focus when paused");
     }
     // From the middle of the picture outwards, where the step's drawing has room.
     const places = [];
@@ -71,23 +83,29 @@ async function focusAPair(page, program, fewest) {
         await pointAt(page, x, y);
         await page.waitForTimeout(60);
         const step = await stepOf(page);
-        if (step && step[1] >= fewest) return pause(page);
+        if (!step || step[1] < fewest) continue;
+        const steps = await enough();
+        if (steps !== null) return steps;
     }
     throw new Error(`no pair of ${fewest} steps or more anywhere`);
 }
 
 // Pauses from the keyboard, so that the mouse stays where it is; resolves to the number of steps
-// of the pair in focus.
+// of the pair in focus in the paused frame, or null with none.
 async function pause(page) {
     await page.locator("#pause").focus();
     await page.keyboard.press("Enter");
     await page.waitForFunction(() => document.body.dataset.state === "paused");
     // The words follow the last frame's pair within a quarter of a second.
     await page.waitForTimeout(400);
-    await page.waitForFunction(() =>
-        document.getElementById("step-words").textContent.startsWith("Step "),
-    );
-    return (await stepOf(page))[1];
+    return (await stepOf(page))?.[1] ?? null;
+}
+
+// Resumes from the keyboard, as pause() paused.
+async function resume(page) {
+    await page.locator("#pause").focus();
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.body.dataset.state === "running");
 }
 
 // The listing's marked line, as { file, line, text }, and how many lines are so marked.
