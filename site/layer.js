@@ -17,7 +17,10 @@ window.ClashLayer = (function () {
     const layer = document.getElementById("layer");
     const toggle = document.getElementById("show-test");
     const readout = document.getElementById("readout");
-    const context = layer.getContext("2d");
+    // Drawn on the CPU: on the GPU, Chromium now and then kept a hidden layer's last frame
+    // through the clear that turning the switch off makes (seen in 7 of 16 runs of the tests,
+    // which read the layer back).
+    const context = layer.getContext("2d", { willReadFrequently: true });
 
     let program = null; // what layers/<program>.js registered
     let on = false;
