@@ -2,13 +2,17 @@
 
 #include "DMath/Tolerance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Col2D {
 
 using DMath::FloatSideTolerance;
+using DMath::IntervalsOverlap;
 using DMath::Vec2Add;
 using DMath::Vec2Make;
+using DMath::Whose;
 
 namespace {
 
@@ -16,6 +20,12 @@ struct Line {
     float nx;
     float ny;
     float d;
+};
+
+// What CirclesCollide compares, as it tells its listener.
+struct Compared {
+    double Distance;
+    double RadiusSum;
 };
 
 // The line through A and B as EdgeLine answers it: Vec2Normalize of B - A turned a quarter
@@ -41,34 +51,62 @@ float Distance(const Line& line, Vec2 P) {
                               static_cast<double>(line.ny) * P.y + line.d);
 }
 
-// Whether some corner of a rectangle lies more than the tolerance above a line, and below it.
+// Each corner's distance from a line, and whether some corner lies more than the tolerance
+// above it, and below it.
 struct Sides {
+    float Distances[4];
     bool Above;
     bool Below;
 };
 
 // All four corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Line& line, const OrientedRect& rect) {
+    Sides sides{};
     int above = 0;
     int below = 0;
-    for (const Vec2& corner : rect.Corners) {
-        const float t = Distance(line, corner);
+    for (int k = 0; k < 4; ++k) {
+        const float t = Distance(line, rect.Corners[k]);
+        sides.Distances[k] = t;
         above |= static_cast<int>(t > FloatSideTolerance);
         below |= static_cast<int>(t < -FloatSideTolerance);
     }
-    return {above != 0, below != 0};
+    sides.Above = above != 0;
+    sides.Below = below != 0;
+    return sides;
 }
 
-// Whether the line has first and second on opposite sides, codes +1 and -1: exactly one of them
-// has a corner above the line, and that one none below it.
-bool Separates(const Line& line, const OrientedRect& first, const OrientedRect& second) {
-    const Sides a = SidesOf(line, first);
-    const Sides b = SidesOf(line, second);
-    return a.Above != b.Above && !(a.Above ? a.Below : b.Below);
+// The side code of ClassifyRect: across, above or neither.
+int32_t SideCode(const Sides& sides) {
+    if (sides.Above && sides.Below) {
+        return 0;
+    }
+    return sides.Above ? 1 : -1;
 }
 
 Line EdgeOf(const OrientedRect& owner, int edge) {
     return LineThrough(owner.Corners[edge], owner.Corners[(edge + 1) % 4]);
+}
+
+// One edge line tried, as Separates tells it to its listener.
+struct EdgeLineTry {
+    Whose Owner;
+    int Edge;
+    Line Through;
+    Sides First;
+    Sides Second;
+};
+
+// Whether the line of the owner's edge has first and second on opposite sides, codes +1 and -1:
+// exactly one of them has a corner above the line, and that one none below it. The listener
+// hears the line and both rectangles' sides, with the line of the test that asks (asked).
+template <typename Listener>
+bool Separates(const OrientedRect& first, const OrientedRect& second, Whose owner, int edge,
+               Listener&& listener, int32_t asked = __builtin_LINE()) {
+    const Line line = EdgeOf(owner == Whose::First ? first : second, edge);
+    const Sides a = SidesOf(line, first);
+    const Sides b = SidesOf(line, second);
+    const bool separates = a.Above != b.Above && !(a.Above ? a.Below : b.Below);
+    return listener(EdgeLineTry{owner, edge, line, a, b}, separates, asked);
 }
 
 // The edge of owner whose line most likely separates it from other: of the two edge directions,
@@ -96,33 +134,134 @@ int FacingEdge(const OrientedRect& owner, const OrientedRect& other) {
     return (along < 0) == (inward > 0) ? edge : edge + 2;
 }
 
+// What the Explain functions record: the steps a test tells, each with the line that asks.
+
+struct CirclesRecorder {
+    CirclesExplanation& explanation;
+
+    bool operator()(const Compared& compared, bool held, int32_t line = __builtin_LINE()) {
+        if (explanation.Count < 1) {
+            explanation.Steps[explanation.Count++] = {compared.Distance, compared.RadiusSum, held,
+                                                      compared.Distance == compared.RadiusSum,
+                                                      line};
+        }
+        return held;
+    }
+};
+
+// Whether the end an interval test asks about meets an end of the range it must lie strictly
+// inside; for the identical rule, whether both extents are the same point.
+bool Touches(const AxisExtents& e, DMath::IntervalTest test) {
+    const auto meets = [](float end, float low, float high) { return end == low || end == high; };
+    switch (test) {
+    case DMath::IntervalTest::Min1InSecond:
+        return meets(e.Min1, e.Min2, e.Max2);
+    case DMath::IntervalTest::Max1InSecond:
+        return meets(e.Max1, e.Min2, e.Max2);
+    case DMath::IntervalTest::Min2InFirst:
+        return meets(e.Min2, e.Min1, e.Max1);
+    case DMath::IntervalTest::Max2InFirst:
+        return meets(e.Max2, e.Min1, e.Max1);
+    case DMath::IntervalTest::Identical:
+        return e.Min1 == e.Min2 && e.Max1 == e.Max2 && e.Min1 == e.Max1;
+    }
+    return false;
+}
+
+// Keeps each interval test as IntervalsOverlap tells it, and gives the tests of an axis their
+// axis when AxisRectsCollide tells that axis's answer, which comes after them.
+struct IntervalRecorder {
+    AxisRectsExplanation& explanation;
+    int32_t axisStart = 0;
+
+    bool operator()(DMath::IntervalTest test, bool held, int32_t line = __builtin_LINE()) {
+        if (explanation.Count < MostIntervalSteps) {
+            explanation.Steps[explanation.Count++] = {Axis::X, test, held, false, line, 0};
+        }
+        return held;
+    }
+
+    bool operator()(Axis axis, bool held, int32_t line = __builtin_LINE()) {
+        const AxisExtents& extents = axis == Axis::X ? explanation.X : explanation.Y;
+        for (; axisStart < explanation.Count; ++axisStart) {
+            IntervalStep& step = explanation.Steps[axisStart];
+            step.Along = axis;
+            step.Touching = Touches(extents, step.Test);
+            step.AxisLine = line;
+        }
+        return held;
+    }
+};
+
+struct EdgeLineRecorder {
+    OrientedRectsExplanation& explanation;
+
+    bool operator()(const EdgeLineTry& tried, bool held, int32_t line = __builtin_LINE()) {
+        if (explanation.Count < EdgeLineCount) {
+            EdgeLineStep& step = explanation.Steps[explanation.Count++];
+            step.Owner = tried.Owner;
+            step.Edge = tried.Edge;
+            step.Normal = {tried.Through.nx, tried.Through.ny};
+            step.D = tried.Through.d;
+            std::copy(std::begin(tried.First.Distances), std::end(tried.First.Distances),
+                      step.FirstDistances);
+            std::copy(std::begin(tried.Second.Distances), std::end(tried.Second.Distances),
+                      step.SecondDistances);
+            step.FirstSide = SideCode(tried.First);
+            step.SecondSide = SideCode(tried.Second);
+            step.Holds = held;
+            step.Touching = held && DMath::SomeWithinSideTolerance(step.FirstDistances) &&
+                            DMath::SomeWithinSideTolerance(step.SecondDistances);
+            step.Line = line;
+        }
+        return held;
+    }
+};
+
 } // namespace
 
-bool CirclesCollide(const Circle& c1, const Circle& c2) {
+// Each test is written once, telling its listener of every predicate it evaluates; the public
+// function is that test with a listener that hears nothing, and the Explain function that test
+// with a listener that records its steps.
+
+// The test, telling listener of its one comparison: what it compares and what it finds.
+template <typename Listener>
+bool CirclesCollide(const Circle& c1, const Circle& c2, Listener&& listener) {
     const double distance = DMath::Vec2Distance(c1.Centre, c2.Centre);
     // The sum stays in double: rounding it to 32 bits could turn an overlap into a touch.
     const double radii = static_cast<double>(c1.Radius) + c2.Radius;
-    return distance < radii;
+    return listener(Compared{distance, radii}, distance < radii);
+}
+
+bool CirclesCollide(const Circle& c1, const Circle& c2) {
+    return CirclesCollide(c1, c2, DMath::Unheard{});
 }
 
 CirclesExplanation ExplainCirclesCollide(const Circle& c1, const Circle& c2) {
-    const double distance = DMath::Vec2Distance(c1.Centre, c2.Centre);
-    const double radii = static_cast<double>(c1.Radius) + c2.Radius;
-    return {distance, radii, distance < radii};
+    CirclesExplanation explanation{};
+    explanation.Collide = CirclesCollide(c1, c2, CirclesRecorder{explanation});
+    return explanation;
+}
+
+// The test, telling listener of each interval test as IntervalsOverlap makes it, and then of
+// each axis's answer.
+template <typename Listener>
+bool AxisRectsCollide(const AxisRect& a, const AxisRect& b, Listener&& listener) {
+    return listener(Axis::X, IntervalsOverlap(a.Min.x, a.Max.x, b.Min.x, b.Max.x, listener)) &&
+           listener(Axis::Y, IntervalsOverlap(a.Min.y, a.Max.y, b.Min.y, b.Max.y, listener));
 }
 
 bool AxisRectsCollide(const AxisRect& a, const AxisRect& b) {
-    return DMath::IntervalsOverlap(a.Min.x, a.Max.x, b.Min.x, b.Max.x) &&
-           DMath::IntervalsOverlap(a.Min.y, a.Max.y, b.Min.y, b.Max.y);
+    return AxisRectsCollide(a, b, DMath::Unheard{});
 }
 
 AxisRectsExplanation ExplainAxisRectsCollide(const AxisRect& a, const AxisRect& b) {
-    const auto extents = [](float min1, float max1, float min2, float max2) {
-        return AxisExtents{min1, max1, min2, max2, DMath::IntervalsOverlap(min1, max1, min2, max2)};
-    };
-    const AxisExtents x = extents(a.Min.x, a.Max.x, b.Min.x, b.Max.x);
-    const AxisExtents y = extents(a.Min.y, a.Max.y, b.Min.y, b.Max.y);
-    return {x, y, x.Overlap, x.Overlap && y.Overlap};
+    AxisRectsExplanation explanation{};
+    explanation.X = {a.Min.x, a.Max.x, b.Min.x, b.Max.x};
+    explanation.Y = {a.Min.y, a.Max.y, b.Min.y, b.Max.y};
+    IntervalRecorder recorder{explanation};
+    explanation.Collide = AxisRectsCollide(a, b, recorder);
+    return explanation;
 }
 
 void EdgeLine(Vec2 A, Vec2 B, float& nx, float& ny, float& d) {
@@ -137,53 +276,41 @@ float EdgeLineDistance(Vec2 P, Vec2 A, Vec2 B) {
 }
 
 int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect) {
-    const Sides sides = SidesOf(LineThrough(A, B), rect);
-    if (sides.Above && sides.Below) {
-        return 0;
-    }
-    return sides.Above ? 1 : -1;
+    return SideCode(SidesOf(LineThrough(A, B), rect));
 }
 
-bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second) {
+// The test, telling listener of each edge line it tries (Separates tells it).
+template <typename Listener>
+bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second,
+                          Listener&& listener) {
     // The rectangles are apart when any one of the eight edge lines separates them, so the lines
     // may be tried in any order and the first that separates settles it. The edge of each that
     // faces the other goes first: for most pairs that lie apart it is the separating one.
     const int firstFacing = FacingEdge(first, second);
-    if (Separates(EdgeOf(first, firstFacing), first, second)) {
+    if (Separates(first, second, Whose::First, firstFacing, listener)) {
         return false;
     }
     const int secondFacing = FacingEdge(second, first);
-    if (Separates(EdgeOf(second, secondFacing), first, second)) {
+    if (Separates(first, second, Whose::Second, secondFacing, listener)) {
         return false;
     }
     for (int edge = 0; edge < 4; ++edge) {
-        if ((edge != firstFacing && Separates(EdgeOf(first, edge), first, second)) ||
-            (edge != secondFacing && Separates(EdgeOf(second, edge), first, second))) {
+        if ((edge != firstFacing && Separates(first, second, Whose::First, edge, listener)) ||
+            (edge != secondFacing && Separates(first, second, Whose::Second, edge, listener))) {
             return false;
         }
     }
     return true;
 }
 
+bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second) {
+    return OrientedRectsCollide(first, second, DMath::Unheard{});
+}
+
 OrientedRectsExplanation ExplainOrientedRectsCollide(const OrientedRect& first,
                                                      const OrientedRect& second) {
-    // Every line in the order of the edge-line test, through the public functions themselves.
     OrientedRectsExplanation explanation{};
-    explanation.FirstSeparating = -1;
-    for (int k = 0; k < 8; ++k) {
-        const Vec2* corners = (k < 4 ? first : second).Corners;
-        const Vec2 A = corners[k % 4];
-        const Vec2 B = corners[(k % 4 + 1) % 4];
-        EdgeLineSides& edge = explanation.Edges[k];
-        EdgeLine(A, B, edge.Normal.x, edge.Normal.y, edge.D);
-        edge.FirstSide = ClassifyRect(A, B, first);
-        edge.SecondSide = ClassifyRect(A, B, second);
-        edge.Separates = edge.FirstSide * edge.SecondSide < 0;
-        if (edge.Separates && explanation.FirstSeparating < 0) {
-            explanation.FirstSeparating = k;
-        }
-    }
-    explanation.Collide = explanation.FirstSeparating < 0;
+    explanation.Collide = OrientedRectsCollide(first, second, EdgeLineRecorder{explanation});
     return explanation;
 }
 

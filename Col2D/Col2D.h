@@ -1,8 +1,10 @@
 // Planar collision: circles, axis-aligned rectangles and oriented rectangles.
 //
-// Overlap is strict: shapes that only touch never collide. Every test is symmetric. Beside each
-// test an Explain function gives its reasoning as a plain record of fixed size, for pages that
-// show it; slower than the test, and the same answer.
+// Overlap is strict: shapes that only touch never collide. Every test is symmetric. Each is
+// written once over a listener (DMath.h); beside it an Explain function records its steps for
+// the pages that walk through it: each predicate in the test's order, with the figures it
+// compared and the line of this file (or DMath's) that evaluates it, in a plain record of fixed
+// size. Slower than the test, and the same answer.
 #pragma once
 
 #include "DMath/DMath.h"
@@ -21,13 +23,21 @@ struct Circle {
 // Whether the circles overlap: their centres lie closer than the sum of their radii.
 bool CirclesCollide(const Circle& c1, const Circle& c2);
 
-// The two figures that CirclesCollide compares, and its answer.
-struct CirclesExplanation {
+// The one comparison of CirclesCollide.
+struct CirclesStep {
     double Distance;  // Vec2Distance of the centres
     double RadiusSum; // the sum of the radii, in double precision: never rounded to 32 bits
-    bool Collide;     // Distance < RadiusSum, the answer of CirclesCollide
+    bool Holds;       // Distance < RadiusSum: they overlap
+    bool Touching;    // Distance == RadiusSum: the rims meet, which counts as apart
+    int32_t Line;     // the line of Col2D/Col2D.cpp that compares them
 };
-// Why CirclesCollide(c1, c2) answers as it does.
+// The steps of CirclesCollide: the one comparison, which decides.
+struct CirclesExplanation {
+    int32_t Count; // 1
+    CirclesStep Steps[1];
+    bool Collide; // the answer of CirclesCollide: Steps[0].Holds
+};
+// How CirclesCollide(c1, c2) comes to its answer.
 CirclesExplanation ExplainCirclesCollide(const Circle& c1, const Circle& c2);
 
 // Min is the corner with the smaller x and y, Max the one with the larger.
@@ -39,24 +49,37 @@ struct AxisRect {
 // Whether the rectangles overlap on both axes.
 bool AxisRectsCollide(const AxisRect& a, const AxisRect& b);
 
-// The extents of two rectangles on one axis, [Min1, Max1] of the first and [Min2, Max2] of the
-// second, and whether they overlap.
+// The extents of two rectangles on one axis: [Min1, Max1] of the first, [Min2, Max2] of the
+// second.
 struct AxisExtents {
     float Min1;
     float Max1;
     float Min2;
     float Max2;
-    bool Overlap; // IntervalsOverlap of the two: strict, and identical extents of length overlap
 };
-// What AxisRectsCollide finds on each axis, and its answer. The test looks at the y extents only
-// when the x extents overlap; Y holds them either way.
+enum class Axis : int32_t { X, Y };
+// One test that IntervalsOverlap makes of the extents on an axis.
+struct IntervalStep {
+    Axis Along;               // the axis: x first, then y, only when the x extents overlap
+    DMath::IntervalTest Test; // which end strictly inside which extent, or the identical rule
+    bool Holds;               // the test succeeds: the extents overlap, and the axis is done
+    // The end meets an end of the other extent, which InOpenRange does not count as inside (for
+    // the identical rule: both extents are the same point).
+    bool Touching;
+    int32_t Line;     // the line of DMath/DMath.h that makes the test
+    int32_t AxisLine; // the line of Col2D/Col2D.cpp that tests the axis
+};
+constexpr int32_t MostIntervalSteps = 10;
+// The steps of AxisRectsCollide: the tests on x until one holds or all five fail, then those on
+// y. The answer is true when the last step holds on y.
 struct AxisRectsExplanation {
     AxisExtents X;
-    AxisExtents Y;
-    bool YTested; // whether the test compares the y extents: exactly when X overlaps
-    bool Collide; // X.Overlap and Y.Overlap, the answer of AxisRectsCollide
+    AxisExtents Y; // here whether or not the test reads them
+    int32_t Count;
+    IntervalStep Steps[MostIntervalSteps];
+    bool Collide; // the answer of AxisRectsCollide
 };
-// Why AxisRectsCollide(a, b) answers as it does.
+// How AxisRectsCollide(a, b) comes to its answer.
 AxisRectsExplanation ExplainAxisRectsCollide(const AxisRect& a, const AxisRect& b);
 
 // Edge i runs from corner i to corner (i + 1) mod 4; the outline must be convex.
@@ -75,24 +98,32 @@ int32_t ClassifyRect(Vec2 A, Vec2 B, const OrientedRect& rect);
 // Whether the rectangles overlap: no edge line of either has them on opposite sides.
 bool OrientedRectsCollide(const OrientedRect& first, const OrientedRect& second);
 
-// One edge line of OrientedRectsCollide and the sides of the two rectangles against it.
-struct EdgeLineSides {
-    Vec2 Normal;        // nx and ny of EdgeLine
-    float D;            // d of EdgeLine
-    int32_t FirstSide;  // ClassifyRect of the first rectangle against the line
-    int32_t SecondSide; // ClassifyRect of the second
-    bool Separates;     // the codes' product is negative: one +1, the other -1
+// One edge line that OrientedRectsCollide tries, and how the two rectangles lie against it.
+struct EdgeLineStep {
+    DMath::Whose Owner;      // whose edge: the first rectangle's or the second's
+    int32_t Edge;            // which, 0 to 3: from corner Edge to corner (Edge + 1) mod 4
+    Vec2 Normal;             // nx and ny of EdgeLine
+    float D;                 // d of EdgeLine
+    float FirstDistances[4]; // EdgeLineDistance of each corner of the first rectangle
+    float SecondDistances[4];
+    int32_t FirstSide; // ClassifyRect of the first rectangle against the line
+    int32_t SecondSide;
+    bool Holds; // the line separates them: the codes' product is negative, one +1, the other -1
+    // It separates them with a corner of each within 0.0001 of it, which the codes do not count:
+    // they touch along it, and touching counts as apart.
+    bool Touching;
+    int32_t Line; // the line of Col2D/Col2D.cpp that tries it
 };
-// Every edge line of the edge-line test in the order that defines it, and its answer. (The test
-// itself tries the likeliest line first and stops at one that separates: the same answer.)
+constexpr int32_t EdgeLineCount = 8;
+// The steps of OrientedRectsCollide: the edge line of the first rectangle that faces the second,
+// that of the second facing the first, then the others, edge 0 of each, edge 1 of each and so
+// on, until one separates them. The answer is true when none does: then it tried all eight.
 struct OrientedRectsExplanation {
-    // Edges[k]: edge k of the first rectangle for k = 0 to 3, edge k - 4 of the second for
-    // k = 4 to 7.
-    EdgeLineSides Edges[8];
-    int32_t FirstSeparating; // the index in Edges of the first line that separates, or -1
-    bool Collide;            // no line separates, the answer of OrientedRectsCollide
+    int32_t Count;
+    EdgeLineStep Steps[EdgeLineCount];
+    bool Collide; // the answer of OrientedRectsCollide
 };
-// Why OrientedRectsCollide(first, second) answers as it does.
+// How OrientedRectsCollide(first, second) comes to its answer.
 OrientedRectsExplanation ExplainOrientedRectsCollide(const OrientedRect& first,
                                                      const OrientedRect& second);
 

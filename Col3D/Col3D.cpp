@@ -2,40 +2,77 @@
 
 #include "DMath/Tolerance.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 namespace Col3D {
 
 using DMath::FloatSideTolerance;
 using DMath::Vec3Add;
 using DMath::Vec3Scale;
+using DMath::Whose;
 
 namespace {
 
-// Whether some corner of a box lies more than the tolerance in front of a plane, and behind it.
+// What SpheresCollide compares, as it tells its listener.
+struct Compared {
+    float Distance;
+    double RadiusSum;
+};
+
+// Each corner's distance from a plane, and whether some corner lies more than the tolerance in
+// front of it, and behind it.
 struct Sides {
+    float Distances[8];
     bool InFront;
     bool Behind;
 };
 
 // All eight corners, without branches: cheaper than stopping early on a guess that often fails.
 Sides SidesOf(const Plane& plane, const OrientedBox& box) {
+    Sides sides{};
     int inFront = 0;
     int behind = 0;
-    for (const Vec3& corner : box.Corners) {
-        const float t = PlaneDistance(corner, plane);
+    for (int k = 0; k < 8; ++k) {
+        const float t = PlaneDistance(box.Corners[k], plane);
+        sides.Distances[k] = t;
         inFront |= static_cast<int>(t > FloatSideTolerance);
         behind |= static_cast<int>(t < -FloatSideTolerance);
     }
-    return {inFront != 0, behind != 0};
+    sides.InFront = inFront != 0;
+    sides.Behind = behind != 0;
+    return sides;
 }
 
-// Whether the plane has one box in front and the other not, codes +1 and -1: exactly one of
-// them has a corner in front, and that one none behind.
-bool Separates(const Plane& plane, const OrientedBox& first, const OrientedBox& second) {
+// The side code of ClassifyBox: across, in front or neither.
+int32_t SideCode(const Sides& sides) {
+    if (sides.InFront && sides.Behind) {
+        return 0;
+    }
+    return sides.InFront ? 1 : -1;
+}
+
+// One face plane tried, as Separates tells it to its listener.
+struct FacePlaneTry {
+    Whose Owner;
+    int Index;
+    Plane Face;
+    Sides First;
+    Sides Second;
+};
+
+// Whether the owner's face plane has one box in front and the other not, codes +1 and -1:
+// exactly one of them has a corner in front, and that one none behind. The listener hears the
+// plane and both boxes' sides, with the line of the test that asks (asked).
+template <typename Listener>
+bool Separates(const OrientedBox& first, const OrientedBox& second, Whose owner, int k,
+               Listener&& listener, int32_t asked = __builtin_LINE()) {
+    const Plane& plane = (owner == Whose::First ? first : second).Planes[k];
     const Sides a = SidesOf(plane, first);
     const Sides b = SidesOf(plane, second);
-    return a.InFront != b.InFront && !(a.InFront ? a.Behind : b.Behind);
+    const bool separates = a.InFront != b.InFront && !(a.InFront ? a.Behind : b.Behind);
+    return listener(FacePlaneTry{owner, k, plane, a, b}, separates, asked);
 }
 
 // The face plane of owner that most likely separates it from other: the one with the other's
@@ -58,19 +95,69 @@ int FacingPlane(const OrientedBox& owner, const OrientedBox& other) {
     return facing;
 }
 
+// What the Explain functions record: the steps a test tells, each with the line that asks.
+
+struct SpheresRecorder {
+    SpheresExplanation& explanation;
+
+    bool operator()(const Compared& compared, bool held, int32_t line = __builtin_LINE()) {
+        if (explanation.Count < 1) {
+            explanation.Steps[explanation.Count++] = {
+                compared.Distance, compared.RadiusSum, held,
+                static_cast<double>(compared.Distance) == compared.RadiusSum, line};
+        }
+        return held;
+    }
+};
+
+struct FacePlaneRecorder {
+    OrientedBoxesExplanation& explanation;
+
+    bool operator()(const FacePlaneTry& tried, bool held, int32_t line = __builtin_LINE()) {
+        if (explanation.Count < FacePlaneCount) {
+            FacePlaneStep& step = explanation.Steps[explanation.Count++];
+            step.Owner = tried.Owner;
+            step.Plane = tried.Index;
+            step.Normal = tried.Face.Normal;
+            step.D = tried.Face.D;
+            std::copy(std::begin(tried.First.Distances), std::end(tried.First.Distances),
+                      step.FirstDistances);
+            std::copy(std::begin(tried.Second.Distances), std::end(tried.Second.Distances),
+                      step.SecondDistances);
+            step.FirstSide = SideCode(tried.First);
+            step.SecondSide = SideCode(tried.Second);
+            step.Holds = held;
+            step.Touching = held && DMath::SomeWithinSideTolerance(step.FirstDistances) &&
+                            DMath::SomeWithinSideTolerance(step.SecondDistances);
+            step.Line = line;
+        }
+        return held;
+    }
+};
+
 } // namespace
 
-bool SpheresCollide(const Sphere& first, const Sphere& second) {
+// Each test is written once, telling its listener of every predicate it evaluates; the public
+// function is that test with a listener that hears nothing, and the Explain function that test
+// with a listener that records its steps.
+
+// The test, telling listener of its one comparison: what it compares and what it finds.
+template <typename Listener>
+bool SpheresCollide(const Sphere& first, const Sphere& second, Listener&& listener) {
     const float distance = DMath::Vec3Distance(first.Centre, second.Centre);
     // The sum stays in double: rounding it to 32 bits could turn an overlap into a touch.
     const double radii = static_cast<double>(first.Radius) + second.Radius;
-    return distance < radii;
+    return listener(Compared{distance, radii}, distance < radii);
+}
+
+bool SpheresCollide(const Sphere& first, const Sphere& second) {
+    return SpheresCollide(first, second, DMath::Unheard{});
 }
 
 SpheresExplanation ExplainSpheresCollide(const Sphere& first, const Sphere& second) {
-    const float distance = DMath::Vec3Distance(first.Centre, second.Centre);
-    const double radii = static_cast<double>(first.Radius) + second.Radius;
-    return {distance, radii, distance < radii};
+    SpheresExplanation explanation{};
+    explanation.Collide = SpheresCollide(first, second, SpheresRecorder{explanation});
+    return explanation;
 }
 
 float PlaneDistance(Vec3 point, const Plane& plane) {
@@ -83,52 +170,41 @@ float PlaneDistance(Vec3 point, const Plane& plane) {
 }
 
 int32_t ClassifyBox(const Plane& plane, const OrientedBox& box) {
-    const Sides sides = SidesOf(plane, box);
-    if (sides.InFront && sides.Behind) {
-        return 0;
-    }
-    return sides.InFront ? 1 : -1;
+    return SideCode(SidesOf(plane, box));
 }
 
-bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
+// The test, telling listener of each face plane it tries (Separates tells it).
+template <typename Listener>
+bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second,
+                          Listener&& listener) {
     // The boxes are apart when any one of the twelve face planes separates them, so the planes
     // may be tried in any order and the first that separates settles it. The plane of each that
     // faces the other goes first: for most pairs that lie apart it is the separating one.
     const int firstFacing = FacingPlane(first, second);
-    if (Separates(first.Planes[firstFacing], first, second)) {
+    if (Separates(first, second, Whose::First, firstFacing, listener)) {
         return false;
     }
     const int secondFacing = FacingPlane(second, first);
-    if (Separates(second.Planes[secondFacing], first, second)) {
+    if (Separates(first, second, Whose::Second, secondFacing, listener)) {
         return false;
     }
     for (int k = 0; k < 6; ++k) {
-        if ((k != firstFacing && Separates(first.Planes[k], first, second)) ||
-            (k != secondFacing && Separates(second.Planes[k], first, second))) {
+        if ((k != firstFacing && Separates(first, second, Whose::First, k, listener)) ||
+            (k != secondFacing && Separates(first, second, Whose::Second, k, listener))) {
             return false;
         }
     }
     return true;
 }
 
+bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second) {
+    return OrientedBoxesCollide(first, second, DMath::Unheard{});
+}
+
 OrientedBoxesExplanation ExplainOrientedBoxesCollide(const OrientedBox& first,
                                                      const OrientedBox& second) {
-    // Every plane in the order of the face-plane test, through the public functions themselves.
     OrientedBoxesExplanation explanation{};
-    explanation.FirstSeparating = -1;
-    for (int k = 0; k < 12; ++k) {
-        const Plane& face = (k < 6 ? first : second).Planes[k % 6];
-        FacePlaneSides& plane = explanation.Planes[k];
-        plane.Normal = face.Normal;
-        plane.D = face.D;
-        plane.FirstSide = ClassifyBox(face, first);
-        plane.SecondSide = ClassifyBox(face, second);
-        plane.Separates = plane.FirstSide * plane.SecondSide < 0;
-        if (plane.Separates && explanation.FirstSeparating < 0) {
-            explanation.FirstSeparating = k;
-        }
-    }
-    explanation.Collide = explanation.FirstSeparating < 0;
+    explanation.Collide = OrientedBoxesCollide(first, second, FacePlaneRecorder{explanation});
     return explanation;
 }
 

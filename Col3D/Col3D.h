@@ -1,8 +1,10 @@
 // Spatial collision: spheres and oriented boxes.
 //
-// Overlap is strict: shapes that only touch never collide. Every test is symmetric. Beside each
-// test an Explain function gives its reasoning as a plain record of fixed size, for pages that
-// show it; slower than the test, and the same answer.
+// Overlap is strict: shapes that only touch never collide. Every test is symmetric. Each is
+// written once over a listener (DMath.h); beside it an Explain function records its steps for
+// the pages that walk through it: each predicate in the test's order, with the figures it
+// compared and the line of this file that evaluates it, in a plain record of fixed size. Slower
+// than the test, and the same answer.
 #pragma once
 
 #include "DMath/DMath.h"
@@ -21,13 +23,21 @@ struct Sphere {
 // Whether the spheres overlap: their centres lie closer than the sum of their radii.
 bool SpheresCollide(const Sphere& first, const Sphere& second);
 
-// The two figures that SpheresCollide compares, and its answer.
-struct SpheresExplanation {
+// The one comparison of SpheresCollide.
+struct SpheresStep {
     float Distance;   // Vec3Distance of the centres, a 32-bit float
     double RadiusSum; // the sum of the radii, in double precision: never rounded to 32 bits
-    bool Collide;     // Distance < RadiusSum, the answer of SpheresCollide
+    bool Holds;       // Distance < RadiusSum: they overlap
+    bool Touching;    // Distance == RadiusSum: the surfaces meet, which counts as apart
+    int32_t Line;     // the line of Col3D/Col3D.cpp that compares them
 };
-// Why SpheresCollide(first, second) answers as it does.
+// The steps of SpheresCollide: the one comparison, which decides.
+struct SpheresExplanation {
+    int32_t Count; // 1
+    SpheresStep Steps[1];
+    bool Collide; // the answer of SpheresCollide: Steps[0].Holds
+};
+// How SpheresCollide(first, second) comes to its answer.
 SpheresExplanation ExplainSpheresCollide(const Sphere& first, const Sphere& second);
 
 // The points p with Vec3Dot(Normal, p) + D = 0; in front is where Normal points.
@@ -52,24 +62,32 @@ int32_t ClassifyBox(const Plane& plane, const OrientedBox& box);
 // Boxes that only an edge-against-edge direction would separate are reported as overlapping.
 bool OrientedBoxesCollide(const OrientedBox& first, const OrientedBox& second);
 
-// One face plane of OrientedBoxesCollide and the sides of the two boxes against it.
-struct FacePlaneSides {
-    Vec3 Normal;        // the plane's Normal, as its box holds it
-    float D;            // the plane's D
-    int32_t FirstSide;  // ClassifyBox of the first box against the plane
-    int32_t SecondSide; // ClassifyBox of the second
-    bool Separates;     // the codes' product is negative: one +1, the other -1
+// One face plane that OrientedBoxesCollide tries, and how the two boxes lie against it.
+struct FacePlaneStep {
+    DMath::Whose Owner;      // whose face: the first box's or the second's
+    int32_t Plane;           // which, 0 to 5, in the order of Planes
+    Vec3 Normal;             // the plane's Normal, as its box holds it
+    float D;                 // the plane's D
+    float FirstDistances[8]; // PlaneDistance of each corner of the first box
+    float SecondDistances[8];
+    int32_t FirstSide; // ClassifyBox of the first box against the plane
+    int32_t SecondSide;
+    bool Holds; // the plane separates them: the codes' product is negative, one +1, the other -1
+    // It separates them with a corner of each within 0.0001 of it, which the codes do not count:
+    // they touch across it, and touching counts as apart.
+    bool Touching;
+    int32_t Line; // the line of Col3D/Col3D.cpp that tries it
 };
-// Every face plane of the face-plane test in the order that defines it, and its answer. (The
-// test itself tries the likeliest plane first and stops at one that separates: the same answer.)
+constexpr int32_t FacePlaneCount = 12;
+// The steps of OrientedBoxesCollide: the face plane of the first box that faces the second, that
+// of the second facing the first, then the others, plane 0 of each, plane 1 of each and so on,
+// until one separates them. The answer is true when none does: then it tried all twelve.
 struct OrientedBoxesExplanation {
-    // Planes[k]: plane k of the first box for k = 0 to 5, plane k - 6 of the second for
-    // k = 6 to 11.
-    FacePlaneSides Planes[12];
-    int32_t FirstSeparating; // the index in Planes of the first plane that separates, or -1
-    bool Collide;            // no plane separates, the answer of OrientedBoxesCollide
+    int32_t Count;
+    FacePlaneStep Steps[FacePlaneCount];
+    bool Collide; // the answer of OrientedBoxesCollide
 };
-// Why OrientedBoxesCollide(first, second) answers as it does.
+// How OrientedBoxesCollide(first, second) comes to its answer.
 OrientedBoxesExplanation ExplainOrientedBoxesCollide(const OrientedBox& first,
                                                      const OrientedBox& second);
 

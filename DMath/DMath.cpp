@@ -48,16 +48,8 @@ Vec2 Vec2Normalize(Vec2 v) {
     return Vec2Scale(v, 1.0 / length);
 }
 
-bool InOpenRange(float value, float low, float high) {
-    return low < value && value < high;
-}
-
 bool IntervalsOverlap(float min1, float max1, float min2, float max2) {
-    // Two identical intervals share both endpoints, so no endpoint lies strictly inside the
-    // other; they still overlap when they have a length.
-    const bool identical = min1 == min2 && max1 == max2 && min1 < max1;
-    return InOpenRange(min1, min2, max2) || InOpenRange(max1, min2, max2) ||
-           InOpenRange(min2, min1, max1) || InOpenRange(max2, min1, max1) || identical;
+    return IntervalsOverlap(min1, max1, min2, max2, Unheard{});
 }
 
 Vec3 Vec3Make(float x, float y, float z) {

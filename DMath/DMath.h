@@ -31,10 +31,53 @@ double Vec2Distance(Vec2 a, Vec2 b);
 // v scaled to length 1, or (0, 0) when v is shorter than 0.0001.
 Vec2 Vec2Normalize(Vec2 v);
 
+// Listening to a test. Each collision test is written once, over a listener that it tells of
+// every predicate as it evaluates it: listener(what, held, line) is given what the predicate
+// looked at and its verdict, and answers the verdict unchanged. The line is the listener's own
+// default argument, __builtin_LINE(), so that it takes the line of the source that asks (a test
+// that asks through a helper passes that line on). The Explain functions of Col2D and Col3D
+// record the steps so; the public tests listen with Unheard.
+
+// The listener that hears nothing: the compiler removes it.
+struct Unheard {
+    template <typename What>
+    constexpr bool operator()(const What& /*what*/, bool held, int32_t /*line*/ = 0) const {
+        return held;
+    }
+};
+
+// Which of a test's two shapes: its first argument or its second.
+enum class Whose : int32_t { First, Second };
+
 // Whether value lies strictly between low and high.
-bool InOpenRange(float value, float low, float high);
+constexpr bool InOpenRange(float value, float low, float high) {
+    return low < value && value < high;
+}
+
+// The tests IntervalsOverlap makes, in its order: an end of one interval strictly inside the
+// other, then the identical-extents rule.
+enum class IntervalTest : int32_t {
+    Min1InSecond, // InOpenRange(min1, min2, max2)
+    Max1InSecond, // InOpenRange(max1, min2, max2)
+    Min2InFirst,  // InOpenRange(min2, min1, max1)
+    Max2InFirst,  // InOpenRange(max2, min1, max1)
+    Identical,    // the same ends, and a length
+};
+
 // Whether [min1, max1] and [min2, max2] overlap by more than a shared endpoint.
 bool IntervalsOverlap(float min1, float max1, float min2, float max2);
+// Whether [min1, max1] and [min2, max2] overlap, telling listener of each test as it makes it:
+// listener(test, held) answers held. The four-argument form tells no one.
+template <typename Listener>
+bool IntervalsOverlap(float min1, float max1, float min2, float max2, Listener&& listener) {
+    // Two identical intervals share both endpoints, so no endpoint lies strictly inside the
+    // other; they still overlap when they have a length.
+    return listener(IntervalTest::Min1InSecond, InOpenRange(min1, min2, max2)) ||
+           listener(IntervalTest::Max1InSecond, InOpenRange(max1, min2, max2)) ||
+           listener(IntervalTest::Min2InFirst, InOpenRange(min2, min1, max1)) ||
+           listener(IntervalTest::Max2InFirst, InOpenRange(max2, min1, max1)) ||
+           listener(IntervalTest::Identical, min1 == min2 && max1 == max2 && min1 < max1);
+}
 
 // A point or displacement in space; also a colour, x red, y green, z blue.
 struct Vec3 {

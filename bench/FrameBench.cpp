@@ -3,18 +3,16 @@
 // host: a seeded generator, a clock and a cursor set here.
 #include "bench/CountingNew.h"
 #include "bench/Report.h"
-#include "demos/crateclash/Crateclash.h"
-#include "demos/gridclash/Gridclash.h"
 #include "demos/orbclash/Orbclash.h"
-#include "demos/ringclash/Ringclash.h"
-#include "demos/tiltclash/Tiltclash.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/ProgramScenes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -24,66 +22,49 @@ constexpr int SettleFrames = 600; // the balls need about 560 frames to fall to 
 constexpr int ScaledCounts[] = {100, 200, 400, 800, 1600};
 constexpr double FrameBudgetMs = 0.33; // 2 % of a frame at 60 Hz
 
-struct Scene {
-    const char* Name;
-    int32_t Count; // as the program runs it
-    void (*CreateShapes)(int32_t);
-    void (*UpdateShapes)();
-    void (*FreeShapes)();
-    bool FollowsCursor;
-    int SettleFrames;
-    bool OrderedPairs; // every ordered pair tested, or each unordered pair once
-};
+// Orbclash's balls fall in their first frames, so it is timed once they rest; and its pass visits
+// each unordered pair once, where the others test every ordered pair.
+bool Falls(const Host::Program& scene) {
+    return std::string_view(scene.Name) == Orbclash::Program.Name;
+}
 
-const Scene Scenes[] = {
-    {"Gridclash", 99, Gridclash::CreateShapes, Gridclash::UpdateShapes, Gridclash::FreeShapes, true,
-     0, true},
-    {"Ringclash", 99, Ringclash::CreateShapes, Ringclash::UpdateShapes, Ringclash::FreeShapes, true,
-     0, true},
-    {"Tiltclash", 99, Tiltclash::CreateShapes, Tiltclash::UpdateShapes, Tiltclash::FreeShapes, true,
-     0, true},
-    {"Orbclash", 70, Orbclash::CreateShapes, Orbclash::UpdateShapes, Orbclash::FreeShapes, false,
-     SettleFrames, false},
-    {"Crateclash", 30, Crateclash::CreateShapes, Crateclash::UpdateShapes, Crateclash::FreeShapes,
-     false, 0, true},
-};
-
-std::string Name(const Scene& scene, int32_t count) {
-    return "frame/" + std::string(scene.Name) + "/" + std::to_string(count);
+std::string Name(const Host::Program& scene, int32_t count) {
+    return "frame/" + std::string(scene.Title) + "/" + std::to_string(count);
 }
 
 // One frame after another, the cursor sweeping the window and the clock running at 60 Hz, as a
 // user would see it; the allocations of the timed frames counted.
-void RunFrames(benchmark::State& state, const Scene& scene, int32_t count) {
+void RunFrames(benchmark::State& state, const Host::Program& scene, int32_t count) {
     FakeHost::Reset(Seed);
-    scene.CreateShapes(count);
-    for (int frame = 0; frame < scene.SettleFrames; ++frame) {
-        scene.UpdateShapes();
+    scene.Scene.CreateShapes(count);
+    for (int frame = 0; Falls(scene) && frame < SettleFrames; ++frame) {
+        scene.Scene.UpdateShapes();
     }
     int32_t frame = 0;
     const int64_t before = CountingNew::Allocations();
     for (auto _ : state) {
-        if (scene.FollowsCursor) {
+        if (scene.Form == Host::Form::Planar) {
             ++frame;
             Host::MousePos = {(frame * 7) % 640, (frame * 3) % 480};
             FakeHost::SetElapsedMs(frame * 16);
         }
-        scene.UpdateShapes();
+        scene.Scene.UpdateShapes();
     }
     state.counters["allocations"] = static_cast<double>(CountingNew::Allocations() - before) /
                                     static_cast<double>(state.iterations());
     Report::CountItems(state, 1);
-    scene.FreeShapes();
+    scene.Scene.FreeShapes();
 }
 
 void Register() {
-    for (const Scene& scene : Scenes) {
-        benchmark::RegisterBenchmark(
-            Name(scene, scene.Count).c_str(),
-            [&scene](benchmark::State& state) { RunFrames(state, scene, scene.Count); })
-            ->Unit(benchmark::kMicrosecond);
+    for (const Host::Program& scene : ProgramTable::All) {
+        const int32_t count = ProgramScenes::MostShapes(scene);
+        benchmark::RegisterBenchmark(Name(scene, count).c_str(), [&scene,
+                                                                  count](benchmark::State& state) {
+            RunFrames(state, scene, count);
+        })->Unit(benchmark::kMicrosecond);
     }
-    for (const Scene& scene : Scenes) {
+    for (const Host::Program& scene : ProgramTable::All) {
         for (const int32_t count : ScaledCounts) {
             benchmark::RegisterBenchmark(Name(scene, count).c_str(), [&scene, count](
                                                                          benchmark::State& state) {
@@ -93,12 +74,12 @@ void Register() {
     }
 }
 
-double Ms(const Scene& scene, int32_t count) {
+double Ms(const Host::Program& scene, int32_t count) {
     return Report::NsPerItem(Name(scene, count)) / 1e6;
 }
 
 // The slope of the least-squares line through (log n, log time).
-double FittedExponent(const Scene& scene) {
+double FittedExponent(const Host::Program& scene) {
     double sx = 0;
     double sy = 0;
     double sxx = 0;
@@ -120,15 +101,16 @@ void PrintTables() {
     std::printf("| scene | items | pairs tested | ms per frame | share of a 60 Hz frame | "
                 "under 0.33 ms | allocations per frame |\n");
     std::printf("|---|---:|---:|---:|---:|---|---:|\n");
-    for (const Scene& scene : Scenes) {
-        const double ms = Ms(scene, scene.Count);
-        const int64_t ordered = int64_t{scene.Count} * (scene.Count - 1);
-        const int64_t pairs = scene.OrderedPairs ? ordered : ordered / 2;
-        std::printf(
-            "| %s | %d | %lld | %s | %s %% | %s | %s |\n", scene.Name, scene.Count,
-            static_cast<long long>(pairs), Report::Figure(ms, 4).c_str(),
-            Report::Figure(ms / (1000.0 / 60) * 100, 2).c_str(), ms < FrameBudgetMs ? "yes" : "no",
-            Report::Figure(Report::Counter(Name(scene, scene.Count), "allocations"), 0).c_str());
+    for (const Host::Program& scene : ProgramTable::All) {
+        const int32_t count = ProgramScenes::MostShapes(scene);
+        const double ms = Ms(scene, count);
+        const int64_t ordered = int64_t{count} * (count - 1);
+        const int64_t pairs = Falls(scene) ? ordered / 2 : ordered;
+        std::printf("| %s | %d | %lld | %s | %s %% | %s | %s |\n", scene.Title, count,
+                    static_cast<long long>(pairs), Report::Figure(ms, 4).c_str(),
+                    Report::Figure(ms / (1000.0 / 60) * 100, 2).c_str(),
+                    ms < FrameBudgetMs ? "yes" : "no",
+                    Report::Figure(Report::Counter(Name(scene, count), "allocations"), 0).c_str());
     }
     std::printf("\n### Per frame: scaling with the number of items\n\n");
     std::printf("| scene |");
@@ -140,8 +122,8 @@ void PrintTables() {
         std::printf("---:|");
     }
     std::printf("\n");
-    for (const Scene& scene : Scenes) {
-        std::printf("| %s |", scene.Name);
+    for (const Host::Program& scene : ProgramTable::All) {
+        std::printf("| %s |", scene.Title);
         for (const int32_t count : ScaledCounts) {
             std::printf(" %s |", Report::Figure(Ms(scene, count), 3).c_str());
         }

@@ -21,10 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int WarmUpFrames = 600; // the falling balls are at rest by then
 constexpr int EscapeKey = 27;
 
-using ProgramScenes::ProgramScene;
-
 // What the wrapped scene measures; one program per process.
-const ProgramScene* Running = nullptr;
+const Host::Program* Running = nullptr;
 int TimedFrames = 0;
 int Frame = 0;
 Clock::time_point Start;
@@ -41,7 +39,7 @@ bool Timed() {
 void Create(int32_t /*count*/) {
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     Renderer = renderer != nullptr ? renderer : "unknown";
-    Running->Scene.CreateShapes(Running->MostShapes());
+    Running->Scene.CreateShapes(ProgramScenes::MostShapes(*Running));
 }
 
 void Update() {
@@ -81,28 +79,30 @@ double Ms(Clock::duration duration) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const ProgramScene& program : ProgramScenes::All) {
+    for (const Host::Program& program : ProgramTable::All) {
         if (argc >= 2 && program.Name == std::string(argv[1])) {
             Running = &program;
         }
     }
     if (Running == nullptr) {
-        std::fprintf(stderr, "usage: clash_frame_rate gridclash|ringclash|tiltclash|orbclash|"
-                             "crateclash [frames]\n");
+        std::fprintf(stderr, "usage: clash_frame_rate PROGRAM [frames], PROGRAM one of:");
+        for (const Host::Program& program : ProgramTable::All) {
+            std::fprintf(stderr, " %s", program.Name);
+        }
+        std::fprintf(stderr, "\n");
         return 2;
     }
     TimedFrames = argc >= 3 ? std::atoi(argv[2]) : 1000;
-    const Host::Scene wrapped{Create, Update, Draw, Free};
-    const int status = Running->SpatialCount == 0
-                           ? Host::RunPlanar(Running->Title, wrapped)
-                           : Host::RunSpatial(Running->Title, Running->SpatialCount, wrapped);
+    Host::Program wrapped = *Running;
+    wrapped.Scene = {Create, Update, Draw, Free};
+    const int status = Host::Run(wrapped);
     if (status != 0 || Frame <= WarmUpFrames + TimedFrames) {
         std::fprintf(stderr, "%s: ended after %d frames\n", Running->Name, Frame);
         return 1;
     }
     const double total = Ms(End - Start);
     std::printf("| %s | %d | %d | %.0f | %.3f | %.4f | %.4f | %lld | %s |\n", Running->Name,
-                Running->MostShapes(), TimedFrames, TimedFrames / (total / 1000),
+                ProgramScenes::MostShapes(*Running), TimedFrames, TimedFrames / (total / 1000),
                 total / TimedFrames, Ms(Updating) / TimedFrames, Ms(Drawing) / TimedFrames,
                 static_cast<long long>(DrawAllocations), Renderer.c_str());
     return 0;

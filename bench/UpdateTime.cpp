@@ -29,10 +29,10 @@ void NextFrame(const Host::Scene& scene) {
 
 // The mean time of one UpdateShapes in the median run, in microseconds: a run slowed by other
 // work on the machine, or one that happened to be quick, moves it less than the fastest run.
-double MicrosecondsPerUpdate(const ProgramScenes::ProgramScene& program) {
+double MicrosecondsPerUpdate(const Host::Program& program) {
     FakeHost::Reset(Seed);
     Frame = 0;
-    program.Scene.CreateShapes(program.MostShapes());
+    program.Scene.CreateShapes(ProgramScenes::MostShapes(program));
     for (int frame = 0; frame < SettleFrames; ++frame) {
         NextFrame(program.Scene);
     }
@@ -57,8 +57,8 @@ double MicrosecondsPerUpdate(const ProgramScenes::ProgramScene& program) {
 int main(int argc, char** argv) {
     const char* label = argc > 1 ? argv[1] : "this build";
     std::printf("| scene | items | UpdateShapes, %s (us) |\n|---|---:|---:|\n", label);
-    for (const ProgramScenes::ProgramScene& program : ProgramScenes::All) {
-        std::printf("| %s | %d | %.2f |\n", program.Title, program.MostShapes(),
+    for (const Host::Program& program : ProgramTable::All) {
+        std::printf("| %s | %d | %.2f |\n", program.Title, ProgramScenes::MostShapes(program),
                     MicrosecondsPerUpdate(program));
     }
     return 0;

@@ -1,6 +1,6 @@
 // How the pages read the modules' records that the layers' records hold (demos/Records.h): the
-// vectors, the planar shapes and every Explain record of Col2D and Col3D. The modules themselves
-// know nothing of the pages.
+// vectors, the planar shapes, and every Explain record of Col2D and Col3D with its steps and
+// their enumerations. The modules themselves know nothing of the pages.
 #pragma once
 
 #include "Col2D/Col2D.h"
@@ -8,6 +8,7 @@
 #include "DMath/DMath.h"
 #include "demos/Records.h"
 
+#include <array>
 #include <cstddef>
 
 template <> struct Records::Described<DMath::Vec2> {
@@ -38,12 +39,43 @@ template <> struct Records::Described<Col2D::Circle> {
     };
 };
 
+template <> struct Records::Described<DMath::Whose> {
+    using Whose = DMath::Whose;
+    static constexpr std::string_view Name = "DMath::Whose";
+    static constexpr std::array Values = {
+        Value("First", Whose::First),
+        Value("Second", Whose::Second),
+    };
+};
+
+template <> struct Records::Described<DMath::IntervalTest> {
+    using Test = DMath::IntervalTest;
+    static constexpr std::string_view Name = "DMath::IntervalTest";
+    static constexpr std::array Values = {
+        Value("Min1InSecond", Test::Min1InSecond), Value("Max1InSecond", Test::Max1InSecond),
+        Value("Min2InFirst", Test::Min2InFirst),   Value("Max2InFirst", Test::Max2InFirst),
+        Value("Identical", Test::Identical),
+    };
+};
+
+template <> struct Records::Described<Col2D::CirclesStep> {
+    using R = Col2D::CirclesStep;
+    static constexpr std::string_view Name = "Col2D::CirclesStep";
+    static constexpr std::tuple Fields = {
+        Field("Distance", &R::Distance, offsetof(R, Distance)),
+        Field("RadiusSum", &R::RadiusSum, offsetof(R, RadiusSum)),
+        Field("Holds", &R::Holds, offsetof(R, Holds)),
+        Field("Touching", &R::Touching, offsetof(R, Touching)),
+        Field("Line", &R::Line, offsetof(R, Line)),
+    };
+};
+
 template <> struct Records::Described<Col2D::CirclesExplanation> {
     using R = Col2D::CirclesExplanation;
     static constexpr std::string_view Name = "Col2D::CirclesExplanation";
     static constexpr std::tuple Fields = {
-        Field("Distance", &R::Distance, offsetof(R, Distance)),
-        Field("RadiusSum", &R::RadiusSum, offsetof(R, RadiusSum)),
+        Field("Count", &R::Count, offsetof(R, Count)),
+        Counted("Steps", &R::Steps, offsetof(R, Steps), "Count"),
         Field("Collide", &R::Collide, offsetof(R, Collide)),
     };
 };
@@ -65,7 +97,28 @@ template <> struct Records::Described<Col2D::AxisExtents> {
         Field("Max1", &R::Max1, offsetof(R, Max1)),
         Field("Min2", &R::Min2, offsetof(R, Min2)),
         Field("Max2", &R::Max2, offsetof(R, Max2)),
-        Field("Overlap", &R::Overlap, offsetof(R, Overlap)),
+    };
+};
+
+template <> struct Records::Described<Col2D::Axis> {
+    using Axis = Col2D::Axis;
+    static constexpr std::string_view Name = "Col2D::Axis";
+    static constexpr std::array Values = {
+        Value("X", Axis::X),
+        Value("Y", Axis::Y),
+    };
+};
+
+template <> struct Records::Described<Col2D::IntervalStep> {
+    using R = Col2D::IntervalStep;
+    static constexpr std::string_view Name = "Col2D::IntervalStep";
+    static constexpr std::tuple Fields = {
+        Field("Along", &R::Along, offsetof(R, Along)),
+        Field("Test", &R::Test, offsetof(R, Test)),
+        Field("Holds", &R::Holds, offsetof(R, Holds)),
+        Field("Touching", &R::Touching, offsetof(R, Touching)),
+        Field("Line", &R::Line, offsetof(R, Line)),
+        Field("AxisLine", &R::AxisLine, offsetof(R, AxisLine)),
     };
 };
 
@@ -75,7 +128,8 @@ template <> struct Records::Described<Col2D::AxisRectsExplanation> {
     static constexpr std::tuple Fields = {
         Field("X", &R::X, offsetof(R, X)),
         Field("Y", &R::Y, offsetof(R, Y)),
-        Field("YTested", &R::YTested, offsetof(R, YTested)),
+        Field("Count", &R::Count, offsetof(R, Count)),
+        Counted("Steps", &R::Steps, offsetof(R, Steps), "Count"),
         Field("Collide", &R::Collide, offsetof(R, Collide)),
     };
 };
@@ -88,15 +142,21 @@ template <> struct Records::Described<Col2D::OrientedRect> {
     };
 };
 
-template <> struct Records::Described<Col2D::EdgeLineSides> {
-    using R = Col2D::EdgeLineSides;
-    static constexpr std::string_view Name = "Col2D::EdgeLineSides";
+template <> struct Records::Described<Col2D::EdgeLineStep> {
+    using R = Col2D::EdgeLineStep;
+    static constexpr std::string_view Name = "Col2D::EdgeLineStep";
     static constexpr std::tuple Fields = {
+        Field("Owner", &R::Owner, offsetof(R, Owner)),
+        Field("Edge", &R::Edge, offsetof(R, Edge)),
         Field("Normal", &R::Normal, offsetof(R, Normal)),
         Field("D", &R::D, offsetof(R, D)),
+        Field("FirstDistances", &R::FirstDistances, offsetof(R, FirstDistances)),
+        Field("SecondDistances", &R::SecondDistances, offsetof(R, SecondDistances)),
         Field("FirstSide", &R::FirstSide, offsetof(R, FirstSide)),
         Field("SecondSide", &R::SecondSide, offsetof(R, SecondSide)),
-        Field("Separates", &R::Separates, offsetof(R, Separates)),
+        Field("Holds", &R::Holds, offsetof(R, Holds)),
+        Field("Touching", &R::Touching, offsetof(R, Touching)),
+        Field("Line", &R::Line, offsetof(R, Line)),
     };
 };
 
@@ -104,9 +164,21 @@ template <> struct Records::Described<Col2D::OrientedRectsExplanation> {
     using R = Col2D::OrientedRectsExplanation;
     static constexpr std::string_view Name = "Col2D::OrientedRectsExplanation";
     static constexpr std::tuple Fields = {
-        Field("Edges", &R::Edges, offsetof(R, Edges)),
-        Field("FirstSeparating", &R::FirstSeparating, offsetof(R, FirstSeparating)),
+        Field("Count", &R::Count, offsetof(R, Count)),
+        Counted("Steps", &R::Steps, offsetof(R, Steps), "Count"),
         Field("Collide", &R::Collide, offsetof(R, Collide)),
+    };
+};
+
+template <> struct Records::Described<Col3D::SpheresStep> {
+    using R = Col3D::SpheresStep;
+    static constexpr std::string_view Name = "Col3D::SpheresStep";
+    static constexpr std::tuple Fields = {
+        Field("Distance", &R::Distance, offsetof(R, Distance)),
+        Field("RadiusSum", &R::RadiusSum, offsetof(R, RadiusSum)),
+        Field("Holds", &R::Holds, offsetof(R, Holds)),
+        Field("Touching", &R::Touching, offsetof(R, Touching)),
+        Field("Line", &R::Line, offsetof(R, Line)),
     };
 };
 
@@ -114,21 +186,27 @@ template <> struct Records::Described<Col3D::SpheresExplanation> {
     using R = Col3D::SpheresExplanation;
     static constexpr std::string_view Name = "Col3D::SpheresExplanation";
     static constexpr std::tuple Fields = {
-        Field("Distance", &R::Distance, offsetof(R, Distance)),
-        Field("RadiusSum", &R::RadiusSum, offsetof(R, RadiusSum)),
+        Field("Count", &R::Count, offsetof(R, Count)),
+        Counted("Steps", &R::Steps, offsetof(R, Steps), "Count"),
         Field("Collide", &R::Collide, offsetof(R, Collide)),
     };
 };
 
-template <> struct Records::Described<Col3D::FacePlaneSides> {
-    using R = Col3D::FacePlaneSides;
-    static constexpr std::string_view Name = "Col3D::FacePlaneSides";
+template <> struct Records::Described<Col3D::FacePlaneStep> {
+    using R = Col3D::FacePlaneStep;
+    static constexpr std::string_view Name = "Col3D::FacePlaneStep";
     static constexpr std::tuple Fields = {
+        Field("Owner", &R::Owner, offsetof(R, Owner)),
+        Field("Plane", &R::Plane, offsetof(R, Plane)),
         Field("Normal", &R::Normal, offsetof(R, Normal)),
         Field("D", &R::D, offsetof(R, D)),
+        Field("FirstDistances", &R::FirstDistances, offsetof(R, FirstDistances)),
+        Field("SecondDistances", &R::SecondDistances, offsetof(R, SecondDistances)),
         Field("FirstSide", &R::FirstSide, offsetof(R, FirstSide)),
         Field("SecondSide", &R::SecondSide, offsetof(R, SecondSide)),
-        Field("Separates", &R::Separates, offsetof(R, Separates)),
+        Field("Holds", &R::Holds, offsetof(R, Holds)),
+        Field("Touching", &R::Touching, offsetof(R, Touching)),
+        Field("Line", &R::Line, offsetof(R, Line)),
     };
 };
 
@@ -136,8 +214,8 @@ template <> struct Records::Described<Col3D::OrientedBoxesExplanation> {
     using R = Col3D::OrientedBoxesExplanation;
     static constexpr std::string_view Name = "Col3D::OrientedBoxesExplanation";
     static constexpr std::tuple Fields = {
-        Field("Planes", &R::Planes, offsetof(R, Planes)),
-        Field("FirstSeparating", &R::FirstSeparating, offsetof(R, FirstSeparating)),
+        Field("Count", &R::Count, offsetof(R, Count)),
+        Counted("Steps", &R::Steps, offsetof(R, Steps), "Count"),
         Field("Collide", &R::Collide, offsetof(R, Collide)),
     };
 };

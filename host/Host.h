@@ -1,7 +1,7 @@
 // The demo host: what a scene and a program's entry see of it.
 //
 // A scene reads MousePos, ElapsedMs, Quadric and the random generator; the host calls a scene
-// only through the four operations of its Scene.
+// only through the four operations of its Scene, which a Program names.
 #pragma once
 
 #include <cstdint>
@@ -36,9 +36,21 @@ struct Scene {
     void (*FreeShapes)();
 };
 
-// Runs a planar program (orthographic pixels, 50 to 99 shapes) until Escape; the exit code.
-int RunPlanar(const char* title, const Scene& scene);
-// Runs a spatial program (depth test, turning camera, floor) with count shapes; the exit code.
-int RunSpatial(const char* title, int32_t count, const Scene& scene);
+// Whether a program draws in the plane (orthographic pixels) or in space (depth test, turning
+// camera, floor).
+enum class Form { Planar, Spatial };
+
+// A program, as its scene describes it beside the scene's operations and its entry hands it to
+// Run; demos/programs.cmake holds the same name and title in the program's row.
+struct Program {
+    const char* Name;  // the executable's name and its folder under demos/
+    const char* Title; // the window's title
+    Host::Form Form;
+    int32_t SpatialCount; // the shapes a spatial program asks for; 0 in a planar one (50 to 99)
+    Host::Scene Scene;
+};
+
+// Runs the program until Escape; the exit code.
+int Run(const Program& program);
 
 } // namespace Host

@@ -20,8 +20,6 @@ constexpr int32_t WindowWidth = 640;
 constexpr int32_t WindowHeight = 480;
 constexpr int EscapeKey = 27;
 
-enum class Form { Planar, Spatial };
-
 bool InitQuadric() {
     Quadric = gluNewQuadric();
     if (Quadric == nullptr) {
@@ -62,7 +60,9 @@ Scene RunningScene = {};
 GLbitfield ClearBits = GL_COLOR_BUFFER_BIT;
 
 // Start-up: the generator, the window, the drawing state and the shapes; false on failure.
-bool Start(const char* title, Form form, int32_t count, const Scene& scene) {
+bool Start(const Program& program) {
+    const char* title = program.Title;
+    const Form form = program.Form;
     if constexpr (Still::Enabled) {
         SeedRandom(StartSeed(Still::Seed));
     } else {
@@ -86,12 +86,9 @@ bool Start(const char* title, Form form, int32_t count, const Scene& scene) {
         return false;
     }
     // In the planar programs this is the first draw after seeding.
-    if (form == Form::Planar) {
-        count = 50 + RandomInt(50);
-    }
-    scene.CreateShapes(count);
+    program.Scene.CreateShapes(form == Form::Planar ? 50 + RandomInt(50) : program.SpatialCount);
     RunningForm = form;
-    RunningScene = scene;
+    RunningScene = program.Scene;
     ClearBits =
         form == Form::Spatial ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT;
     return true;
@@ -136,21 +133,13 @@ int End() {
     return 0;
 }
 
-int Run(const char* title, Form form, int32_t count, const Scene& scene) {
-    if (!Start(title, form, count, scene)) {
+} // namespace
+
+int Run(const Program& program) {
+    if (!Start(program)) {
         return 1;
     }
     return RunFrames(Frame, UpdateScene, End);
-}
-
-} // namespace
-
-int RunPlanar(const char* title, const Scene& scene) {
-    return Run(title, Form::Planar, 0, scene);
-}
-
-int RunSpatial(const char* title, int32_t count, const Scene& scene) {
-    return Run(title, Form::Spatial, count, scene);
 }
 
 } // namespace Host

@@ -4,7 +4,7 @@
 enable_language(RC)
 
 function(add_windows_resources program title)
-    set(screenshot ${PROJECT_SOURCE_DIR}/docs/screenshots/${program}.png)
+    clash_screenshot(${program} screenshot)
     set(ICON ${CMAKE_CURRENT_BINARY_DIR}/${program}.ico)
     add_custom_command(OUTPUT ${ICON}
                        COMMAND ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make-icons.sh ${screenshot} ico

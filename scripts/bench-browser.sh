@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
 
-install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" python3 chromium
-command -v npm >/dev/null || install_missing npm
+install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
+install_npm
 
 scripts/site.sh build >/dev/null
 npm ci --prefix tests/browser --no-audit --no-fund --silent

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Lighthouse's scores of the gallery and the five program pages as a phone loads them (its
+# Lighthouse's scores of the gallery and every program's page as a phone loads them (its
 # default mobile form factor and throttling) in Debian's Chromium, headless: builds the site with
 # scripts/site.sh, serves it with the site's server and prints the table that docs/performance.md
 # shows. The reports, the logs and the table (scores.md) stay in build/lighthouse/. The tests
@@ -9,8 +9,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
 source scripts/lib/site-server.sh
 
-install_missing python3 chromium nodejs
-command -v npm >/dev/null || install_missing npm
+install_missing "${SERVER_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}" "${NODE_PACKAGES[@]}"
+install_npm
 
 out=build/lighthouse
 rm -rf "$out"
@@ -30,7 +30,8 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 reports=()
-for page in gallery gridclash ringclash tiltclash orbclash crateclash; do
+mapfile -t pages < <(site_pages build/browser/site)
+for page in gallery "${pages[@]}"; do
     url="$site_address$page.html"
     if [ "$page" = gallery ]; then
         url="$site_address"

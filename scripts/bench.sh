@@ -5,6 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
 source scripts/lib/virtual-display.sh
+source scripts/lib/programs.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${BENCH_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}"
 
@@ -50,7 +51,7 @@ start_desktop "$work"
     echo "| program | items | frames | frames per second | ms per frame | UpdateShapes ms |" \
         "DrawShapes ms | allocations in DrawShapes | renderer |"
     echo "|---|---:|---:|---:|---:|---:|---:|---:|---|"
-    for program in gridclash ringclash tiltclash orbclash crateclash; do
+    for program in "${PROGRAMS[@]}"; do
         "$bench/bench/clash_frame_rate" "$program" 1000
     done
 } | tee -a "$tables"

@@ -11,7 +11,8 @@ cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
 
 seconds=${1:-600}
-install_missing cmake make g++ libgtest-dev clang libclang-rt-14-dev
+install_missing "${FUZZ_PACKAGES[@]}"
+install_missing "$(clang_runtime_package)"
 
 if echo 'extern "C" int LLVMFuzzerTestOneInput(const char*, long) { return 0; }' |
     clang++ -x c++ -fsanitize=fuzzer - -o /dev/null 2>/dev/null; then

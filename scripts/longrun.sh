@@ -13,34 +13,31 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
+source scripts/lib/programs.sh
+source scripts/lib/virtual-display.sh
 
 memcheck_frames=${1:-300}
 frames=${2:-100000}
 max_growth_kb=${MAX_GROWTH_KB:-1024}
-programs=(gridclash ringclash tiltclash orbclash crateclash)
 
-install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" valgrind
+install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${LONGRUN_PACKAGES[@]}"
 cmake --preset longrun >/dev/null
 cmake --build --preset longrun -j "$(jobs)" >/dev/null
 runner=build/longrun/tests/reliability/frame_limited
 logs=build/longrun/logs
 mkdir -p "$logs"
 
-# on_own_display COMMAND...: runs the command with DISPLAY set to a fresh X server of its own.
+# on_own_display COMMAND...: runs the command on a fresh X server of its own; run it in a
+# subshell of its own (in the background), whose desktop it is.
 on_own_display() {
-    local number
-    number=$(mktemp)
-    Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 1024x768x24 >"$number" 2>/dev/null &
-    local server=$!
-    for _ in $(seq 100); do
-        [ -s "$number" ] && break
-        sleep 0.1
-    done
+    local work
+    work=$(mktemp -d)
+    start_desktop "$work" || return 1
     local code=0
-    DISPLAY=":$(head -n 1 "$number")" SDL_VIDEODRIVER=x11 "$@" || code=$?
-    kill "$server"
-    wait "$server" 2>/dev/null || true
-    rm -f "$number"
+    "$@" || code=$?
+    stop_desktop
+    wait "$DESKTOP_PID" 2>/dev/null || true
+    rm -rf "$work"
     return $code
 }
 
@@ -55,13 +52,13 @@ failed=0
 pids=()
 if [ "$memcheck_frames" -gt 0 ]; then
     echo "== memcheck, $memcheck_frames frames each"
-    for program in "${programs[@]}"; do
+    for program in "${PROGRAMS[@]}"; do
         memcheck "$program" >"$logs/$program.memcheck.out" 2>&1 &
         pids+=($!)
     done
 fi
 for i in "${!pids[@]}"; do
-    program=${programs[$i]}
+    program=${PROGRAMS[$i]}
     code=0
     wait "${pids[$i]}" || code=$?
     summary=$(grep -h 'ERROR SUMMARY' "$logs/$program.memcheck.log" | sed 's/^==[0-9]*== //')
@@ -72,12 +69,12 @@ done
 
 echo "== resident memory, $frames frames each"
 pids=()
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     on_own_display "$runner" "$program" "$frames" >"$logs/$program.frames.out" 2>&1 &
     pids+=($!)
 done
-for i in "${!programs[@]}"; do
-    program=${programs[$i]}
+for i in "${!PROGRAMS[@]}"; do
+    program=${PROGRAMS[$i]}
     code=0
     wait "${pids[$i]}" || code=$?
     cat "$logs/$program.frames.out"

@@ -1,23 +1,22 @@
 #!/usr/bin/env bash
-# Builds and runs one program: scripts/run-program.sh gridclash (or ringclash, tiltclash,
-# orbclash, crateclash). Without a display it runs the program on a virtual X server instead,
+# Builds and runs one program: scripts/run-program.sh gridclash (or another of
+# demos/programs.cmake). Without a display it runs the program on a virtual X server instead,
 # sweeps the cursor through the scene, saves a screenshot in screenshots/ and presses Escape.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
+source scripts/lib/programs.sh
+source scripts/lib/virtual-display.sh
 
 program="${1:-}"
-case "$program" in
-    gridclash | ringclash | tiltclash | orbclash | crateclash) ;;
-    *)
-        echo "usage: $0 gridclash | ringclash | tiltclash | orbclash | crateclash" >&2
-        exit 2
-        ;;
-esac
-title="${program^}"
+if ! is_program "$program"; then
+    echo "usage: $0 $(programs_usage)" >&2
+    exit 2
+fi
+title=$(program_title "$program")
 
 headless=true
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if has_display; then
     headless=false
 fi
 if $headless; then
@@ -47,7 +46,6 @@ save_beside_then_rename() {
 }
 
 # No display: a virtual X server of its own.
-source scripts/lib/virtual-display.sh
 work="$(mktemp -d)"
 trap 'stop_desktop; rm -rf "$work"' EXIT
 start_desktop "$work"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The five programs in a browser.
+# The programs in a browser.
 #   scripts/site.sh build   install what is missing and build the site into build/browser/site/
 #   scripts/site.sh         build it, then serve it on http://127.0.0.1:8000/ (or the next free
 #                          port) until Ctrl-C; without a display, first save a screenshot of
@@ -8,6 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/steps.sh
 source scripts/lib/site-server.sh
+source scripts/lib/virtual-display.sh
 
 mode="${1:-serve}"
 case "$mode" in
@@ -19,15 +20,16 @@ case "$mode" in
 esac
 
 headless=true
-if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+if has_display; then
     headless=false
 fi
 # Python serves the site; Chromium only takes the screenshots of a run without a display;
 # ImageMagick cuts the site's icons.
 if [ "$mode" = serve ] && $headless; then
-    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" imagemagick python3 chromium
+    install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SITE_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" \
+        "${BROWSER_PACKAGES[@]}"
 else
-    install_missing cmake make "${EMSCRIPTEN_PACKAGES[@]}" imagemagick python3
+    install_missing "${EMSCRIPTEN_PACKAGES[@]}" "${SITE_PACKAGES[@]}" "${SERVER_PACKAGES[@]}"
 fi
 
 step "configuring build/browser/" build/browser/configure.log cmake --preset browser
@@ -41,8 +43,8 @@ fi
 serve_site "$site" 8000
 
 if $headless; then
-    node scripts/lib/page-screenshots.js "$site_address" screenshots \
-        gridclash ringclash tiltclash orbclash crateclash
+    mapfile -t pages < <(site_pages "$site")
+    node scripts/lib/page-screenshots.js "$site_address" screenshots "${pages[@]}"
 fi
 
 echo "$site_line"

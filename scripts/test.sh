@@ -14,12 +14,13 @@ STAGES=(
     unoptimised  # the module digests again, built without optimisation
     sanitize     # the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
     windows      # the Windows build under Wine: unit tests, digests, programs end to end
+    arm64        # the arm64 build under QEMU: unit, scene and key tests, digests, programs, stills
     webassembly  # the unit and scene tests and the digests built to WebAssembly, under Node.js
     server       # the site's server under bad requests and load, and ./run web stopped by Ctrl-C
     browser      # the pages in headless Chromium, and their stills against the Linux programs'
     fuzz         # every fuzz target for 50 s under libFuzzer
     package      # the release files, as their users meet them
-    lint         # clang-format, clang-tidy and cppcheck over our C++
+    lint         # C++ (clang-format, clang-tidy, cppcheck), shell (shellcheck), JavaScript (Prettier)
 )
 
 # usage: what the runner takes and the stages with what each tests, read from STAGES above.

@@ -1,100 +1,15 @@
 # Writes one program's page at build time, so that the code it shows is the code that runs:
 #   cmake -DSETTINGS=<file> -DROOT=<source root> -DTEMPLATE=<program.html.in>
 #         -DEXPLANATION=<scenes/program.html> -DLAYER=<layers/program.html> -DOUTPUT=<page>
+#         -DEXACTNESS_DOC=<docs/exactness.md> -DEXACTNESS_WORDS=<exactness/program.html>
 #         -P MakePage.cmake
 # SETTINGS sets PROGRAM, TITLE, DESCRIPTION, USAGE and CODE: source files, each followed by the
-# names of the functions to show from it (see add_page in CMakeLists.txt).
+# names of the functions to show from it (see add_page in CMakeLists.txt). Each listed line
+# carries its line number in its file (<pre data-file="..."> and <span class="line"
+# data-line="...">), so that the page can mark the line a step of the test names.
 cmake_policy(VERSION 3.25)
 
-# text with &, < and > as HTML writes them.
-function(escape_html text out)
-    string(REPLACE "&" "&amp;" text "${text}")
-    string(REPLACE "<" "&lt;" text "${text}")
-    string(REPLACE ">" "&gt;" text "${text}")
-    set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# The definition of the function name in the source text of file: from the line that starts it
-# (a line that begins with its return type or an attribute and holds "name(" before any "{" or
-# ";"), with the comment lines just above it, to the first closing brace at the start of a line.
-# Fails the build when file defines no such function, or more than one.
-function(definition_of text name file out)
-    set(rest "\n${text}")
-    set(found "")
-    set(count 0)
-    while(TRUE)
-        string(REGEX MATCH "\n[A-Za-z_[][^\n;{}]*[^A-Za-z0-9_]${name}\\(" start "${rest}")
-        if(start STREQUAL "")
-            break()
-        endif()
-        string(FIND "${rest}" "${start}" at)
-        math(EXPR line "${at} + 1")
-        string(SUBSTRING "${rest}" 0 ${line} before)
-        string(SUBSTRING "${rest}" ${line} -1 from)
-        string(FIND "${from}" "{" brace)
-        string(FIND "${from}" ";" semicolon)
-        string(FIND "${from}" "\n}" close)
-        if(brace GREATER_EQUAL 0 AND (semicolon LESS 0 OR brace LESS semicolon) AND close GREATER 0)
-            math(EXPR length "${close} + 2")
-            string(SUBSTRING "${from}" 0 ${length} body)
-            # The comment lines right above the definition say what it answers.
-            while(before MATCHES "\n(//[^\n]*\n)$")
-                set(comment "${CMAKE_MATCH_1}")
-                string(LENGTH "${before}" size)
-                string(LENGTH "${comment}" taken)
-                math(EXPR size "${size} - ${taken}")
-                string(SUBSTRING "${before}" 0 ${size} before)
-                set(body "${comment}${body}")
-            endwhile()
-            set(found "${body}")
-            math(EXPR count "${count} + 1")
-        endif()
-        string(LENGTH "${start}" skip)
-        math(EXPR skip "${at} + ${skip}")
-        string(SUBSTRING "${rest}" ${skip} -1 rest)
-    endwhile()
-    if(count EQUAL 0)
-        message(FATAL_ERROR "${file} defines no function ${name}, which the ${TITLE} page "
-                            "shows (site/CMakeLists.txt)")
-    elseif(count GREATER 1)
-        message(FATAL_ERROR "${file} defines ${name} more than once; the ${TITLE} page "
-                            "(site/CMakeLists.txt) shows one function of each name")
-    endif()
-    set(${out} "${found}" PARENT_SCOPE)
-endfunction()
-
-# A listing's text as lines, each in a span that knows its indentation, its leading spaces in a
-# span of their own and the rest in another, so that the style sheet can wrap the rest of a long
-# line on a narrow screen, indented beneath it, and never between its indentation and its code.
-# Lines are found without CMake's lists, which code's semicolons would split.
-function(lines_of text out)
-    set(shown "")
-    while(TRUE)
-        string(FIND "${text}" "\n" end)
-        if(end LESS 0)
-            set(line "${text}")
-        else()
-            string(SUBSTRING "${text}" 0 ${end} line)
-        endif()
-        string(REGEX REPLACE "^ +" "" code "${line}")
-        string(LENGTH "${line}" length)
-        string(LENGTH "${code}" indent)
-        math(EXPR indent "${length} - ${indent}")
-        string(APPEND shown "<span class=\"line\" style=\"--indent: ${indent}ch\">")
-        if(indent GREATER 0)
-            string(SUBSTRING "${line}" 0 ${indent} spaces)
-            string(APPEND shown "<span class=\"indent\">${spaces}</span>")
-        endif()
-        string(APPEND shown "<span class=\"text\">${code}</span></span>")
-        if(end LESS 0)
-            break()
-        endif()
-        string(APPEND shown "\n")
-        math(EXPR end "${end} + 1")
-        string(SUBSTRING "${text}" ${end} -1 text)
-    endwhile()
-    set(${out} "${shown}" PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Listing.cmake)
 
 include(${SETTINGS})
 
@@ -108,9 +23,8 @@ macro(close_file)
         if(shown STREQUAL "")
             message(FATAL_ERROR "the ${TITLE} page names ${file} but no function of it")
         endif()
-        lines_of("${shown}" shown)
         string(APPEND listing "<h3>From <code>${file}</code></h3>\n"
-                              "<pre tabindex=\"0\"><code>${shown}</code></pre>\n")
+                              "<pre tabindex=\"0\" data-file=\"${file}\"><code>${shown}</code></pre>\n")
     endif()
 endmacro()
 foreach(entry IN LISTS CODE)
@@ -122,12 +36,14 @@ foreach(entry IN LISTS CODE)
     elseif(file STREQUAL "")
         message(FATAL_ERROR "the ${TITLE} page names ${entry} before any source file")
     else()
-        definition_of("${text}" ${entry} ${file} definition)
-        escape_html("${definition}" definition)
-        if(NOT shown STREQUAL "")
-            string(APPEND shown "\n\n")
-        endif()
-        string(APPEND shown "${definition}")
+        definitions_of("${text}" ${entry} ${file} definitions)
+        foreach(definition IN LISTS definitions)
+            listed_lines("${text}" ${definition} lines)
+            if(NOT shown STREQUAL "")
+                string(APPEND shown "\n\n")
+            endif()
+            string(APPEND shown "${lines}")
+        endforeach()
     endif()
 endforeach()
 close_file()
@@ -139,6 +55,8 @@ set(CODE_LISTING "${listing}")
 file(READ ${EXPLANATION} EXPLANATION)
 file(READ ${LAYER} LAYER)
 string(STRIP "${LAYER}" LAYER)
+include(${CMAKE_CURRENT_LIST_DIR}/Exactness.cmake)
+exactness_section("${TITLE}" ${EXACTNESS_DOC} ${EXACTNESS_WORDS} EXACTNESS)
 escape_html("${DESCRIPTION}" DESCRIPTION)
 string(REPLACE "\"" "&quot;" DESCRIPTION "${DESCRIPTION}")
 file(READ ${TEMPLATE} template)

@@ -17,7 +17,10 @@ window.ClashLayer = (function () {
     const layer = document.getElementById("layer");
     const toggle = document.getElementById("show-test");
     const readout = document.getElementById("readout");
-    const context = layer.getContext("2d");
+    // Drawn on the CPU: on the GPU, Chromium now and then kept a hidden layer's last frame
+    // through the clear that turning the switch off makes (seen in 7 of 16 runs of the tests,
+    // which read the layer back).
+    const context = layer.getContext("2d", { willReadFrequently: true });
 
     let program = null; // what layers/<program>.js registered
     let on = false;
@@ -295,7 +298,7 @@ window.ClashLayer = (function () {
     return {
         // Called once by layers/<program>.js: how to draw its record and say it in words.
         explains(part) {
-            program = part;
+            program = ClashSteps.walking(part);
             attach();
         },
         // After a change that the program explains at once, such as a picked box: explain()
@@ -308,6 +311,8 @@ window.ClashLayer = (function () {
                 }
             })();
         },
+        // The last record drawn again, after a change only the page knows of, such as a step.
+        redraw: () => guarded(draw)(),
         isOn: () => on,
         // How many frames before the one shown the program's part reads, where it looks back
         // over them (Orbclash's plot): a page opened from a link runs those with the hooks.

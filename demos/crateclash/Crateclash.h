@@ -4,6 +4,7 @@
 
 #include "Col3D/Col3D.h"
 #include "DMath/DMath.h"
+#include "host/Host.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,5 +40,14 @@ void UpdateShapes();
 void DrawShapes();
 // Empties the scene.
 void FreeShapes();
+
+// The program, as its entry hands it to the host.
+inline constexpr Host::Program Program = {
+    .Name = "crateclash",
+    .Title = "Crateclash",
+    .Form = Host::Form::Spatial,
+    .SpatialCount = 30,
+    .Scene = {CreateShapes, UpdateShapes, DrawShapes, FreeShapes},
+};
 
 } // namespace Crateclash

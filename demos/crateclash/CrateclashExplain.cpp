@@ -184,12 +184,15 @@ FrameExplanation ExplainFrame(std::span<const OrientedBoxItem> shapes, int32_t p
         }
         outlined[nearest] = true;
         const OtherBox& other = explanation.Others[nearest];
-        const int32_t plane = other.Test.FirstSeparating;
-        const OrientedBox& owner = plane < 6 ? box.Shape : shapes[other.Index].Shape;
+        // The test stops at the plane that separates them.
+        const int32_t step = other.Test.Count - 1;
+        const Col3D::FacePlaneStep& plane = other.Test.Steps[step];
+        const OrientedBox& owner =
+            plane.Owner == DMath::Whose::First ? box.Shape : shapes[other.Index].Shape;
         PlaneOutline& outline = explanation.Outlines[explanation.OutlineCount];
         outline.Other = nearest;
-        outline.Plane = plane;
-        if (PlanePatch(owner, plane % 6, box.Shape, shapes[other.Index].Shape, camera,
+        outline.Step = step;
+        if (PlanePatch(owner, plane.Plane, box.Shape, shapes[other.Index].Shape, camera,
                        outline.Corners)) {
             ++explanation.OutlineCount;
         }

@@ -39,7 +39,7 @@ struct OtherBox {
 // The part of a separating plane that reaches past both boxes, as a quadrilateral.
 struct PlaneOutline {
     int32_t Other; // its place in Others
-    int32_t Plane; // the index in Test.Planes: 0 to 5 the picked box's planes, 6 to 11 the other's
+    int32_t Step;  // the index in Test.Steps of the plane: the last, where the test stopped
     FrameCamera::WindowPoint Corners[4];
 };
 
@@ -53,7 +53,7 @@ struct FrameExplanation {
     OtherBox Others[MostOthers]; // in index order
     int32_t OutlineCount;
     // For the boxes nearest to the picked one (by their centres) among those a plane separates:
-    // the first separating plane of each, nearest box first.
+    // the plane that the test found separating, nearest box first.
     PlaneOutline Outlines[MostPlaneOutlines];
 };
 
@@ -94,7 +94,7 @@ template <> struct Records::Described<Crateclash::PlaneOutline> {
     static constexpr std::string_view Name = "Crateclash::PlaneOutline";
     static constexpr std::tuple Fields = {
         Field("Other", &R::Other, offsetof(R, Other)),
-        Field("Plane", &R::Plane, offsetof(R, Plane)),
+        Field("Step", &R::Step, offsetof(R, Step)),
         Field("Corners", &R::Corners, offsetof(R, Corners)),
     };
 };

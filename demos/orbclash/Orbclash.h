@@ -4,6 +4,7 @@
 
 #include "Col3D/Col3D.h"
 #include "DMath/DMath.h"
+#include "host/Host.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -51,5 +52,14 @@ void UpdateShapes();
 void DrawShapes();
 // Empties the scene.
 void FreeShapes();
+
+// The program, as its entry hands it to the host.
+inline constexpr Host::Program Program = {
+    .Name = "orbclash",
+    .Title = "Orbclash",
+    .Form = Host::Form::Spatial,
+    .SpatialCount = 70,
+    .Scene = {CreateShapes, UpdateShapes, DrawShapes, FreeShapes},
+};
 
 } // namespace Orbclash

@@ -8,7 +8,7 @@ namespace {
 
 // How far apart the rims lie, negative when the circles overlap.
 double Gap(const Col2D::CirclesExplanation& test) {
-    return test.Distance - test.RadiusSum;
+    return test.Steps[0].Distance - test.Steps[0].RadiusSum;
 }
 
 bool Before(const NearCircle& a, const NearCircle& b) {

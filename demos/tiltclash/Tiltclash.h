@@ -4,6 +4,7 @@
 
 #include "Col2D/Col2D.h"
 #include "DMath/DMath.h"
+#include "host/Host.h"
 
 #include <cstdint>
 #include <vector>
@@ -30,5 +31,14 @@ void UpdateShapes();
 void DrawShapes();
 // Empties the scene.
 void FreeShapes();
+
+// The program, as its entry hands it to the host.
+inline constexpr Host::Program Program = {
+    .Name = "tiltclash",
+    .Title = "Tiltclash",
+    .Form = Host::Form::Planar,
+    .SpatialCount = 0,
+    .Scene = {CreateShapes, UpdateShapes, DrawShapes, FreeShapes},
+};
 
 } // namespace Tiltclash

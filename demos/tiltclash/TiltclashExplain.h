@@ -1,7 +1,7 @@
 // What the layer over Tiltclash's page shows of a frame: the turning cursor square, its nearest
-// neighbours, and for each of those pairs the eight edge lines that OrientedRectsCollide tries,
-// with both rectangles' side codes. Built into the browser's program only; the page reads the
-// record from memory (site/layers/tiltclash.js).
+// neighbours, and for each of those pairs the edge lines that OrientedRectsCollide tries, in its
+// order, with both rectangles' side codes. Built into the browser's program only; the page reads
+// the record from memory (site/layers/tiltclash.js).
 #pragma once
 
 #include "demos/PlanarExplain.h"

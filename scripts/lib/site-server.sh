@@ -1,4 +1,9 @@
-# Sourced: the site's server in the background of a script, stopped when the script exits.
+# shellcheck shell=bash
+# Sourced: the site's server in the background of a script, stopped when the script exits; and
+# the programs' pages a built site holds.
+
+# shellcheck source=scripts/lib/programs.sh
+source "$(dirname "${BASH_SOURCE[0]}")/programs.sh"
 
 # serve_site FOLDER PORT: serves FOLDER with scripts/lib/serve-site.py from PORT on (0: any free
 # port), run by Debian's Python whatever python3 comes first on PATH, and waits for it to listen.
@@ -28,4 +33,13 @@ stop_site() {
         wait "$site_server" 2>/dev/null || true
     fi
     rm -rf "$site_work"
+}
+
+# site_pages FOLDER: the programs whose pages the built site in FOLDER holds, one a line, in the
+# table's order (a program has a page once it has its explanation, site/scenes/<program>.html).
+site_pages() {
+    local program
+    for program in "${PROGRAMS[@]}"; do
+        if [ -f "$1/$program.html" ]; then echo "$program"; fi
+    done
 }

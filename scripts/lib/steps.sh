@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the scripts: runs their steps quietly, one line each with the full output in a log,
 # and installs the Debian packages that are not there yet.
 
@@ -32,10 +33,26 @@ step() {
     grep -E '^[0-9]+% tests passed|^# (tests|pass|fail) [0-9]+$' "$log" || true
 }
 
+# add_architectures PACKAGE...: adds to dpkg the foreign architecture of each package named
+# with one (libsdl2-dev:arm64) that dpkg does not know yet, so that apt-get finds its packages.
+add_architectures() {
+    local package
+    local architecture
+    for package in "$@"; do
+        [[ $package == *:* ]] || continue
+        architecture=${package##*:}
+        if [ "$architecture" != "$(dpkg --print-architecture)" ] &&
+            ! dpkg --print-foreign-architectures | grep -qx "$architecture"; then
+            as_root dpkg --add-architecture "$architecture"
+        fi
+    done
+}
+
 # install_packages PACKAGE...: apt-get install, waiting up to 10 minutes for another install
 # that holds the package database.
 install_packages() {
     local wait=(-o DPkg::Lock::Timeout=600)
+    add_architectures "$@"
     as_root apt-get "${wait[@]}" update
     as_root env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y \
         --no-install-recommends "$@"
@@ -47,6 +64,9 @@ install_missing() {
     local missing=()
     local package
     for package in "$@"; do
+        if [[ " ${missing[*]} " == *" $package "* ]]; then
+            continue # named by two of the caller's lists
+        fi
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed"; then
             missing+=("$package")
         fi
@@ -58,7 +78,14 @@ install_missing() {
     esac
 }
 
+# install_npm: npm, unless there is one: a Node.js from elsewhere than Debian brings its own,
+# which Debian's would clash with.
+install_npm() {
+    command -v npm >/dev/null || install_missing "${NPM_PACKAGES[@]}"
+}
+
 # jobs: how many jobs a build or test run takes at once.
 jobs() { nproc 2>/dev/null || echo 2; }
 
+# shellcheck source=scripts/lib/packages.sh
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"

@@ -1,8 +1,14 @@
+# shellcheck shell=bash
 # Sourced: a virtual X server (Xvfb) of the caller's own, on a free display.
 
 DESKTOP_PID=""
 PROGRAM_PID=""
 PROGRAM_WINDOW=""
+
+# has_display: whether the caller runs under a display of its own, X's or Wayland's.
+has_display() {
+    [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]
+}
 
 # start_desktop WORK: starts Xvfb with its log in WORK/xvfb.log, sets DESKTOP_PID to it and
 # exports DISPLAY for it; the caller stops it with stop_desktop.
@@ -31,6 +37,7 @@ start_program() {
     shift
     "$@" &
     PROGRAM_PID=$!
+    # shellcheck disable=SC2034 # the caller's, for the window it drives
     if ! PROGRAM_WINDOW=$(timeout 10 xdotool search --sync --onlyvisible --name "^$title\$" |
         head -n 1); then
         echo "$title opened no window" >&2

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: a Wine prefix for the tests.
 
 # fresh_wine_prefix DIR: makes DIR anew as a Wine prefix and exports WINEPREFIX for it. No crash

@@ -10,9 +10,8 @@ cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" \
-    python3 chromium
-# Node.js may come from elsewhere than Debian with its own npm: Debian's would clash with it.
-command -v npm >/dev/null || install_missing npm
+    "${SERVER_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
+install_npm
 
 step "building the site in build/browser/" build/browser/site.log scripts/site.sh build
 step "configuring build/still/" build/still/configure.log cmake --preset still

@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# Formatting, clang-tidy and cppcheck over the project's own C++ files. clang-tidy reads each
-# file's flags from the compile_commands.json of the build it compiles in: the presets release,
-# windows and browser, configured only.
+# Formatting, clang-tidy and cppcheck over the project's own C++ files; shellcheck over every
+# shell script; Prettier's check over every JavaScript file, at the style of
+# tests/browser/.prettierrc.json and the version pinned in tests/browser/package-lock.json.
+# clang-tidy reads each file's flags from the compile_commands.json of the build it compiles in:
+# the presets release, windows and browser, configured only.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 install_missing "${BUILD_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" \
-    clang-format clang-tidy cppcheck
+    "${LINT_PACKAGES[@]}"
+install_npm
 
 # tidy BUILD OPTION... -- FILE...: clang-tidy over the files, one process a core; any warning or
 # error it prints fails the stage.
@@ -55,8 +58,26 @@ tidy build/browser --checks=-bugprone-dynamic-static-initializers \
     --extra-arg=-isystem"$sysroot"/include/c++/v1 --extra-arg=-isystem"$sysroot"/include \
     --extra-arg=-D__EMSCRIPTEN__ --extra-arg=-D_LIBCPP_ABI_VERSION=2 \
     --extra-arg=-isystem/usr/src/googletest/googletest/include --extra-arg=-DCLASH_RECORDS_JS='""' \
-    -- host/browser/*.cpp demos/Layer.cpp demos/*/*Layer.cpp tests/scenes/RecordsReaderTest.cpp
+    -- host/browser/*.cpp demos/*Layer.cpp demos/*/*Layer.cpp tests/scenes/RecordsReaderTest.cpp
 
 cppcheck --quiet --error-exitcode=1 --enable=warning,performance,portability --std=c++20 \
     --library=googletest --suppress=missingIncludeSystem -j "$(jobs)" -I . "${units[@]}"
+
+# The files as they are here, also those not yet committed (but not what git ignores).
+files() { git ls-files --cached --others --exclude-standard "$@"; }
+
+# Every shell script: the *.sh files, and the others whose first line starts bash or sh. Each is
+# read with the scripts it sources, from the project's root as the scripts source them.
+mapfile -t shell_scripts < <(files | while read -r file; do
+    case "$file" in
+        *.sh) echo "$file" ;;
+        *) [ -f "$file" ] && head -n 1 "$file" | grep -qE '^#!.*[/ ](ba)?sh$' && echo "$file" ;;
+    esac
+done)
+shellcheck --external-sources "${shell_scripts[@]}"
+
+mapfile -t javascript < <(files '*.js' '*.mjs')
+step "installing Prettier" build/lint/npm.log npm ci --prefix tests/browser --no-audit --no-fund
+tests/browser/node_modules/.bin/prettier --config tests/browser/.prettierrc.json --check \
+    --log-level warn "${javascript[@]}"
 echo "lint: clean"

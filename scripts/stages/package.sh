@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # The release files, tested as their users meet them: makes them (scripts/package.sh), and makes
 # them again from a copy of the tree under a path with a quote and a $ in it, later, in another
-# time zone and with another umask, to the same bytes; checks the Debian package with lintian,
-# its dependencies and its programs' hardening, holds the module digests built
-# with the package's flags to the table, installs the package, runs a program from it and
-# removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
+# time zone and with another umask, to the same bytes; checks each Debian package (amd64, arm64)
+# with lintian, its dependencies and its programs' hardening, holds the module digests built
+# with the package's flags to the table, installs the package, runs a program from it (the arm64
+# one under QEMU) and removes it; unpacks the Windows zip into a fresh folder, checks the programs' headers and
 # resources and runs each program under Wine from there; unpacks the web zip, serves it with the
 # site's server and loads its gallery page in Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 source scripts/lib/wine-prefix.sh
+source scripts/lib/site-server.sh
+source scripts/lib/programs.sh
 
 install_missing "${BUILD_PACKAGES[@]}" "${DESKTOP_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}" \
-    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" lintian appstream \
-    appstream-compose unzip icoutils
+    "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" "${PACKAGE_CHECK_PACKAGES[@]}" \
+    "${ARM64_PACKAGES[@]}" "${PACKAGE_TEST_PACKAGES[@]}" "${SERVER_PACKAGES[@]}" \
+    "${NODE_PACKAGES[@]}" "${BROWSER_PACKAGES[@]}"
 
 scripts/package.sh
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/package/CMakeCache.txt)
@@ -39,20 +42,17 @@ build_again_elsewhere() {
 step "making the release files again elsewhere, later: the same bytes" "$work/again.log" \
     build_again_elsewhere
 
-# The Debian package: its files, and its programs hardened without a change to what they compute.
-deb=dist/clash_${version}_amd64.deb
-step "checking the Debian package: lintian, its programs' hardening, AppStream" "$work/files.log" \
-    tests/package/deb-files.sh "$deb" "$work"
-step "building the module digests with the package's flags" build/package/digests.log \
-    cmake --build --preset package -j "$(jobs)" --target module_digest
-step "comparing them with the table" build/package/digests-test.log ctest --preset package
+# The Debian packages, for amd64 and for arm64 (its programs run under QEMU): their files, and
+# their programs hardened without a change to what they compute.
 # What hardening-check cannot tell here: stack-clash protection shows only in functions whose
 # frames pass a page, which the programs have none of, so every compilation must ask for it;
 # control-flow protection shows in a program's note only when every object linked is marked,
 # and Debian 12's C start files are not, so every object of the package's build must be.
+#   stack_clash_and_control_flow_protected BUILD NOTE
 stack_clash_and_control_flow_protected() {
+    local build=$1 note=$2
     local commands unasked object unmarked=0
-    commands=$(grep '"command":' build/package/compile_commands.json) || return 1
+    commands=$(grep '"command":' "$build/compile_commands.json") || return 1
     unasked=$(grep -v -- ' -fstack-clash-protection ' <<<"$commands" || true)
     if [ -n "$unasked" ]; then
         echo "compiled without stack-clash protection:"
@@ -61,15 +61,13 @@ stack_clash_and_control_flow_protected() {
     fi
     echo "every one of $(wc -l <<<"$commands") compilations asks for stack-clash protection"
     while IFS= read -r -d '' object; do
-        if ! readelf --notes "$object" | grep -q 'x86 feature: IBT, SHSTK'; then
+        if ! readelf --notes "$object" | grep -q "$note"; then
             echo "$object: not built with control-flow protection"
             unmarked=1
         fi
-    done < <(find build/package -path "$work" -prune -o -name '*.o' -print0)
-    [ "$unmarked" -eq 0 ] && echo "every object is marked for control-flow protection"
+    done < <(find "$build" -path "$work" -prune -o -name '*.o' -print0)
+    [ "$unmarked" -eq 0 ] && echo "every object is marked for control-flow protection ($note)"
 }
-step "checking the package's build for stack-clash and control-flow protection" \
-    "$work/protection.log" stack_clash_and_control_flow_protected
 # Whether this machine lets a private mount namespace lay an overlay over its root file system.
 throwaway_root_possible() {
     local trial=$work/trial
@@ -77,25 +75,43 @@ throwaway_root_possible() {
     as_root unshare --mount mount -t overlay overlay \
         -o "lowerdir=/,upperdir=$trial/upper,workdir=$trial/work" "$trial/root" 2>/dev/null
 }
-if throwaway_root_possible; then
-    step "installing the Debian package in a throwaway root, running gridclash, removing it" \
-        "$work/deb.log" as_root unshare --mount --propagation private \
-        tests/package/deb-check.sh "$deb" "$work/deb" --root
-else
-    step "installing the Debian package on this machine, running gridclash, removing it" \
-        "$work/deb.log" as_root tests/package/deb-check.sh "$deb" "$work/deb"
-fi
+# check_deb ARCHITECTURE PRESET NOTE: the package of that architecture, built by that preset,
+# whose objects carry that control-flow note.
+check_deb() {
+    local architecture=$1 preset=$2 note=$3
+    local deb=dist/clash_${version}_$architecture.deb
+    local checks=$work/$architecture
+    mkdir -p "$checks"
+    step "checking the $architecture package: lintian, its programs' hardening, AppStream" \
+        "$checks/files.log" tests/package/deb-files.sh "$deb" "$checks"
+    step "building the module digests with the $architecture package's flags" \
+        "build/$preset/digests.log" \
+        cmake --build --preset "$preset" -j "$(jobs)" --target module_digest
+    step "comparing them with the table" "build/$preset/digests-test.log" ctest --preset "$preset"
+    step "checking the $architecture package's build for stack-clash, control-flow protection" \
+        "$checks/protection.log" stack_clash_and_control_flow_protected "build/$preset" "$note"
+    local where="on this machine"
+    local install=(as_root tests/package/deb-check.sh "$deb" "$checks/deb")
+    if throwaway_root_possible; then
+        where="in a throwaway root"
+        install=(as_root unshare --mount --propagation private
+            tests/package/deb-check.sh "$deb" "$checks/deb" --root)
+    fi
+    step "installing the $architecture package $where, running gridclash, removing it" \
+        "$checks/deb.log" "${install[@]}"
+}
+check_deb amd64 package 'x86 feature: IBT, SHSTK'
+check_deb arm64 arm64-package 'AArch64 feature: BTI, PAC'
 
-# The Windows zip: exactly the five programs and the README, importing only system DLLs, each
-# run under Wine from the folder it was unpacked into.
+# The Windows zip: exactly the programs and the README, importing only system DLLs, each run
+# under Wine from the folder it was unpacked into.
 windows=$PWD/$work/windows/clash-$version-windows-x86_64
 check_windows_zip() {
     # A step's function goes on past a failing command: each check returns at once.
     unzip "dist/clash-$version-windows-x86_64.zip" -d "$work/windows" || return 1
     local files
-    files=$(cd "$windows" && ls | tr '\n' ' ')
-    [ "$files" = "README.txt crateclash.exe gridclash.exe orbclash.exe ringclash.exe tiltclash.exe " ] ||
-        return 1
+    files=$(cd "$windows" && find . -mindepth 1 -printf '%P\n' | sort) || return 1
+    [ "$files" = "$(printf '%s\n' README.txt "${PROGRAMS[@]/%/.exe}" | sort)" ] || return 1
     local program
     local dll
     for program in "$windows"/*.exe; do
@@ -122,33 +138,19 @@ run_unpacked_programs() {
     local log=$PWD/$work/windows-run.out
     (cd "$windows" && CLASH_WINE_PROGRAMS=$windows CLASH_WINE_PREFIX=$prefix "$driver" \
         --gtest_filter='Wine/ProgramTest.EscapeEndsItWithinASecond/*') | tee "$log"
-    grep -q '^\[  PASSED  \] 5 tests' "$log"
+    grep -q "^\\[  PASSED  \\] ${#PROGRAMS[@]} tests" "$log"
 }
 step "running the unpacked Windows programs under Wine, each ending on Escape" \
     "$work/windows-run.log" run_unpacked_programs
 
-# The web zip, once there is one.
-web_zip=dist/clash-$version-web.zip
+# The web zip.
 check_web_zip() {
-    unzip "$web_zip" -d "$work/web" || return 1
-    /usr/bin/python3 scripts/lib/serve-site.py "$work/web/clash-$version-web" 0 \
-        >"$work/web-server.log" 2>&1 &
-    local server=$!
-    local address=""
-    for _ in $(seq 100); do
-        address=$(grep -o 'http://[^ ]*' "$work/web-server.log" || true)
-        [ -n "$address" ] && break
-        sleep 0.1
-    done
+    unzip "dist/clash-$version-web.zip" -d "$work/web" || return 1
+    serve_site "$work/web/clash-$version-web" 0
     local code=0
-    node tests/package/page-errors.mjs "${address}index.html" || code=$?
-    kill "$server"
+    node tests/package/page-errors.mjs "${site_address}index.html" || code=$?
+    stop_site
     return "$code"
 }
-if [ -f "$web_zip" ]; then
-    install_missing python3 nodejs chromium
-    step "serving the unpacked web zip and loading its gallery in Chromium" "$work/web.log" \
-        check_web_zip
-else
-    echo "web build not available: no web zip to test"
-fi
+step "serving the unpacked web zip and loading its gallery in Chromium" "$work/web.log" \
+    check_web_zip

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 
-install_missing python3
+install_missing "${SERVER_PACKAGES[@]}"
 build=build/server
 step "building the site" "$build/site.log" scripts/site.sh build
 site=$(tail -n 1 "$build/site.log")

@@ -6,8 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/lib/steps.sh
 
-# GoogleTest's sources: no GoogleTest is installed for WebAssembly, the tests build their own.
-install_missing "${BUILD_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" googletest
+install_missing "${BUILD_PACKAGES[@]}" "${EMSCRIPTEN_PACKAGES[@]}" \
+    "${GOOGLETEST_SOURCE_PACKAGES[@]}"
 
 step "configuring build/webassembly/" build/webassembly/configure.log cmake --preset webassembly
 step "building the tests in WebAssembly" build/webassembly/build.log \

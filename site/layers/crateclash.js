@@ -9,10 +9,9 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    // Plane k of the pair is face k of the picked box for k below 6, and face k - 6 of the
-    // other box after.
+    // A face plane of the pair: one of the picked box's (Owner "First") or of the other box's.
     function faceName(plane, picked, other) {
-        return plane < 6 ? `face ${plane} of ${picked}` : `face ${plane - 6} of ${other}`;
+        return `face ${plane.Plane} of ${plane.Owner === "First" ? picked : other}`;
     }
 
     function draw(ctx, r, v) {
@@ -95,9 +94,9 @@
         }
         const nearest = r.Outlines.map((outline) => {
             const other = r.Others[outline.Other];
-            const plane = other.Test.Planes[outline.Plane];
+            const plane = other.Test.Steps[outline.Step];
             return (
-                `from ${other.Index} by ${faceName(outline.Plane, r.Picked, other.Index)}, with ` +
+                `from ${other.Index} by ${faceName(plane, r.Picked, other.Index)}, with ` +
                 `${r.Picked} on ${L.side(plane.FirstSide)} and ${other.Index} on ${L.side(plane.SecondSide)}`
             );
         });

@@ -8,6 +8,13 @@
     const L = ClashLayer;
     const C = L.Colours;
 
+    // What the test found on an axis, "X" or "Y": whether the extents overlap, which its last
+    // step there says, or undefined where it never tested them.
+    function overlapOn(test, axis) {
+        const steps = test.Steps.filter((step) => step.Along === axis);
+        return steps.length > 0 ? steps[steps.length - 1].Holds : undefined;
+    }
+
     const Lane = 12; // CSS pixels a lane, its bar 7 of them
     const Bar = 7;
 
@@ -21,8 +28,9 @@
         fill(cursor[0], cursor[1], 0);
         near.forEach((rect, k) => {
             const e = rect.Test[axis];
-            ctx.globalAlpha = axis === "Y" && !rect.Test.YTested ? 0.4 : 1;
-            ctx.fillStyle = e.Overlap ? "#b8b8b8" : C.apart;
+            const overlap = overlapOn(rect.Test, axis);
+            ctx.globalAlpha = overlap === undefined ? 0.4 : 1;
+            ctx.fillStyle = overlap === false ? C.apart : "#b8b8b8";
             fill(e.Min2, e.Max2, k + 1);
             const from = Math.max(e.Min1, e.Min2);
             const to = Math.min(e.Max1, e.Max2);
@@ -129,8 +137,8 @@
         const more = r.Overlapping - overlapping.length;
         if (more > 0) overlapping.push(`${more} more`);
         // The test looks at y only when x overlaps: a pair apart on x is apart on x alone.
-        const onX = r.Near.filter((n) => !n.Test.X.Overlap).map((n) => n.Index);
-        const onY = r.Near.filter((n) => !n.Test.Collide && n.Test.X.Overlap).map((n) => n.Index);
+        const onX = r.Near.filter((n) => overlapOn(n.Test, "X") === false).map((n) => n.Index);
+        const onY = r.Near.filter((n) => overlapOn(n.Test, "Y") === false).map((n) => n.Index);
         const parts = [
             overlapping.length > 0
                 ? `The cursor square overlaps ${L.list(overlapping)}`

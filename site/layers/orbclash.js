@@ -129,8 +129,8 @@
         const pairs = r.Pushed === 1 ? "1 pair" : `${r.Pushed} pairs`;
         return (
             `This frame pushed ${pairs} of balls apart, the first ${first.First} and ` +
-            `${first.Second}: their centres were ${L.figure(first.Test.Distance)} apart, less than ` +
-            `the sum of their radii, ${L.figure(first.Test.RadiusSum)}. ${recent}`
+            `${first.Second}: their centres were ${L.figure(first.Test.Steps[0].Distance)} apart, less than ` +
+            `the sum of their radii, ${L.figure(first.Test.Steps[0].RadiusSum)}. ${recent}`
         );
     }
 

@@ -8,9 +8,10 @@
     const L = ClashLayer;
     const C = L.Colours;
 
-    function comparison(test) {
-        const sign = test.Collide ? "<" : "\u2265";
-        return `${L.figure(test.Distance)} ${sign} ${L.figure(test.RadiusSum)}`;
+    // The test's one comparison.
+    function comparison(step) {
+        const sign = step.Holds ? "<" : "\u2265";
+        return `${L.figure(step.Distance)} ${sign} ${L.figure(step.RadiusSum)}`;
     }
 
     function draw(ctx, r, v) {
@@ -25,8 +26,8 @@
         ctx.stroke();
         for (const circle of near) {
             const b = circle.Shape.Centre;
-            const t = circle.Test;
-            const colour = t.Collide ? C.overlap : C.apart;
+            const t = circle.Test.Steps[0];
+            const colour = t.Holds ? C.overlap : C.apart;
             if (t.Distance === 0) {
                 L.label(ctx, v, `${circle.Index}: ${comparison(t)}`, a.x, a.y - 14 * v.px, colour);
                 continue;
@@ -41,7 +42,7 @@
             L.line(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.7)", 1, [3, 3]);
             L.line(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
             L.line(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
-            if (t.Collide) {
+            if (t.Holds) {
                 L.line(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
             }
             const [mx, my] = at(t.Distance / 2);
@@ -54,8 +55,8 @@
         if (r.CursorIndex < 0) return "";
         const overlapping = r.Near.filter((n) => n.Test.Collide);
         const apart = r.Near.filter((n) => !n.Test.Collide);
-        const said = (n) =>
-            `${n.Index} (centres ${L.figure(n.Test.Distance)} apart, radii adding to ${L.figure(n.Test.RadiusSum)})`;
+        const said = ({ Index, Test }) =>
+            `${Index} (centres ${L.figure(Test.Steps[0].Distance)} apart, radii adding to ${L.figure(Test.Steps[0].RadiusSum)})`;
         const named = overlapping.map(said);
         const more = r.Overlapping - overlapping.length;
         if (more > 0) named.push(`${more} more`);

@@ -1,20 +1,20 @@
 // Tiltclash's layer: the cursor square and its nearest neighbours, outlined. For a neighbour
-// that an edge line separates from the square, that line across the picture, an arrow on the
-// side its normal points to (+1), and both rectangles' side codes; for one that overlaps the
-// square, all eight edge lines with their codes, the square's before the neighbour's. The
-// record is Tiltclash::FrameExplanation (demos/tiltclash/TiltclashExplain.h).
+// that an edge line separates from the square, the line the test stopped on across the picture,
+// an arrow on the side its normal points to (+1), and both rectangles' side codes; for one that
+// overlaps the square, all eight edge lines with their codes. The record is
+// Tiltclash::FrameExplanation (demos/tiltclash/TiltclashExplain.h).
 "use strict";
 
 (function () {
     const L = ClashLayer;
     const C = L.Colours;
 
-    // Edge line k of the pair runs along edge k of the square for k below 4, and along edge
-    // k - 4 of the neighbour after: its middle, and its direction, a unit vector.
-    function edgeOf(cursor, neighbour, k) {
-        const corners = (k < 4 ? cursor : neighbour.Shape).Corners;
-        const a = corners[k % 4];
-        const b = corners[(k + 1) % 4];
+    // The edge a step's line runs along, of the square (Owner "First") or of the neighbour: its
+    // middle, and its direction, a unit vector.
+    function edgeOf(cursor, neighbour, step) {
+        const corners = (step.Owner === "First" ? cursor : neighbour.Shape).Corners;
+        const a = corners[step.Edge];
+        const b = corners[(step.Edge + 1) % 4];
         const length = Math.hypot(b.x - a.x, b.y - a.y) || 1;
         return {
             x: (a.x + b.x) / 2,
@@ -59,20 +59,19 @@
             const t = n.Test;
             if (t.Collide && n !== near[0]) continue;
             if (t.Collide) {
-                t.Edges.forEach((edge) => {
+                t.Steps.forEach((edge) => {
                     const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
                     if (ends) L.line(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.45)", 1);
                 });
-                t.Edges.forEach((edge, k) => {
+                t.Steps.forEach((edge) => {
                     const text = `${L.side(edge.FirstSide)}/${L.side(edge.SecondSide)}`;
-                    codesAtEnd(ctx, v, edge, edgeOf(r.Cursor, n, k), 24, text, C.overlap);
+                    codesAtEnd(ctx, v, edge, edgeOf(r.Cursor, n, edge), 24, text, C.overlap);
                 });
             } else {
-                const k = t.FirstSeparating;
-                const edge = t.Edges[k];
+                const edge = t.Steps[t.Steps.length - 1]; // where the test stopped
                 const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
                 if (ends) L.line(ctx, v, ...ends[0], ...ends[1], C.apart, 1.5, [6, 4]);
-                const m = edgeOf(r.Cursor, n, k);
+                const m = edgeOf(r.Cursor, n, edge);
                 const arrow = 14 * v.px;
                 L.line(
                     ctx,
@@ -107,9 +106,10 @@
         outline(ctx, v, r.Cursor.Corners, C.cursor);
     }
 
-    // "edge line 6 (edge 2 of 7)".
-    function lineName(k, index) {
-        return `edge line ${k} (edge ${k % 4} of ${k < 4 ? "the square" : index})`;
+    // "edge line 6 (edge 2 of 7)": the square's edges are lines 0 to 3, the neighbour's 4 to 7.
+    function lineName(step, index) {
+        const k = (step.Owner === "First" ? 0 : 4) + step.Edge;
+        return `edge line ${k} (edge ${step.Edge} of ${step.Owner === "First" ? "the square" : index})`;
     }
 
     function words(r) {
@@ -131,10 +131,9 @@
             );
         }
         for (const n of r.Near.filter((n) => !n.Test.Collide)) {
-            const k = n.Test.FirstSeparating;
-            const edge = n.Test.Edges[k];
+            const edge = n.Test.Steps[n.Test.Steps.length - 1];
             sentences.push(
-                `${n.Index} is apart: ${lineName(k, n.Index)} has the square on ` +
+                `${n.Index} is apart: ${lineName(edge, n.Index)} has the square on ` +
                     `${L.side(edge.FirstSide)} and ${n.Index} on ${L.side(edge.SecondSide)}.`,
             );
         }

@@ -2,11 +2,12 @@
 // at a time. Chromium paces animation frames at 60 a second by default, which is what a viewer
 // sees: one run of 600 frames after 300 to warm up. Without the pacing the figures show what a
 // frame costs: 600 frames to warm up, then 1000 timed, five runs, the medians. Then, paced, with
-// "Show the test" on and off, at the CPU's speed and slowed four and six times (Chrome's
-// throttling over the DevTools protocol), the pointer sweeping the picture: what the program's
-// frame costs (with the switch on, the explanation that its C++ makes in the frame included), what
-// reading the record and drawing the layer cost beside it, the main thread's whole time a frame
-// with the switch off and on, whose difference takes in the layer's painting too, and the frames
+// everything the pages show off and on ("Show the test", with its step view, and "Compare with the
+// exact answer"), at the CPU's speed and slowed four and six times (Chrome's throttling over the
+// DevTools protocol), the pointer sweeping the picture: what the program's frame costs (with the
+// switches on, the explanations that its C++ makes in the frame included), what reading the
+// records and drawing the layer cost beside it, the main thread's whole time a frame
+// with the switches off and on, whose difference takes in the layer's painting too, and the frames
 // that came later than 20 ms after the one before. Last, the goals: each page's main thread a
 // frame, on and slowed four times, over Gridclash's off in the same run, and the frame rates on
 // and slowed six times.
@@ -64,7 +65,7 @@ async function snapshot(page, session) {
 }
 
 // The frame costs of one run of the program's page, in milliseconds a frame: with the CPU slowed
-// `throttle` times, "Show the test" on or off, the pointer sweeping the picture or left alone.
+// `throttle` times, the switches on or off, the pointer sweeping the picture or left alone.
 async function measure(browser, url, { warm, timed }, options = {}) {
     const { throttle = 1, layer = false, sweep = false } = options;
     const page = await openPage(browser);
@@ -76,7 +77,10 @@ async function measure(browser, url, { warm, timed }, options = {}) {
     await page.locator("#canvas").waitFor();
     await page.waitForFunction(() => document.body.dataset.state === "running");
     await page.evaluate(timeLayer);
-    if (layer) await page.getByRole("switch", { name: "Show the test" }).check();
+    if (layer) {
+        await page.getByRole("switch", { name: "Show the test" }).check();
+        await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
+    }
     // Polled on a timer: polling on animation frames would add callbacks of its own.
     const framesAtLeast = (n) =>
         page.waitForFunction((count) => window.timing.frames >= count, n, {
@@ -157,7 +161,7 @@ const unpaced = shownOnly
           runs: 5,
           frames: { warm: 600, timed: 1000 },
       });
-// Paced, the pointer sweeping: the switch off and on, at full speed and slowed.
+// Paced, the pointer sweeping: the switches off and on, at full speed and slowed.
 const shown = {};
 for (const throttle of Throttles) {
     for (const layer of [false, true]) {
@@ -192,7 +196,7 @@ if (!shownOnly) {
 for (const throttle of Throttles) {
     console.log();
     console.log(
-        `Paced, the pointer sweeping the picture, the CPU ${throttle === 1 ? "at full speed" : `slowed ${throttle} times`}, "Show the test" off and on:`,
+        `Paced, the pointer sweeping the picture, the CPU ${throttle === 1 ? "at full speed" : `slowed ${throttle} times`}, "Show the test" and "Compare with the exact answer" off and on:`,
     );
     console.log();
     console.log(
@@ -211,7 +215,7 @@ for (const throttle of Throttles) {
 // times Gridclash's off; 60 frames a second on and slowed six times.
 const gridclashOff = shown["4off"].get(Programs.find((program) => program.name === "gridclash"));
 console.log();
-console.log('The goals, "Show the test" on:');
+console.log('The goals, "Show the test" and "Compare with the exact answer" on:');
 console.log();
 console.log(
     "| program | main thread a frame slowed 4 times, over Gridclash's off (at most 1.6) | frames per second slowed 6 times (60) | frames over 20 ms slowed 6 times, of 600 |",

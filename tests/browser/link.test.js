@@ -433,7 +433,9 @@ describe(
     },
 );
 
-describe("Copy link", { concurrency: true }, () => {
+// One at a time: every context of a browser shares its one clipboard, so a test running beside
+// another could read back the other page's address.
+describe("Copy link", { concurrency: 1 }, () => {
     const tiltclash = Programs.find((program) => program.name === "tiltclash");
 
     // A page whose context may read the clipboard back; fault(), run before the page's own

@@ -111,19 +111,20 @@ TEST_P(ProgramTest, WithoutADisplayItEndsWithinASecond) {
     }
     const auto started = Clock::now();
     Process run(command, environment);
-    const std::optional<int> code = run.WaitExit(5s);
+    const std::optional<int> code = run.WaitExit(Scaled(5s));
     ASSERT_TRUE(code) << "still running with no display";
     EXPECT_EQ(*code, 1);
-    EXPECT_LE(Clock::now() - started, 1s);
+    EXPECT_LE(Clock::now() - started, Scaled(1s));
 }
 
 TEST_P(ProgramTest, ARefusedOpenGLContextIsOneLineAndExitOne) {
-    if (!Native(GetParam())) {
-        GTEST_SKIP() << "native programs only";
+    if (!GetParam().OnSdlHost) {
+        GTEST_SKIP() << "the SDL host's programs only";
     }
     // Xvfb refuses indirect GLX contexts, as X servers reached over ssh -X often do.
-    Process run = Screen.Launch({}, GetParam().Executable, {{"LIBGL_ALWAYS_INDIRECT", "1"}});
-    const std::optional<int> code = run.WaitExit(5s);
+    Process run =
+        Screen.Launch(GetParam().Launcher, GetParam().Executable, {{"LIBGL_ALWAYS_INDIRECT", "1"}});
+    const std::optional<int> code = run.WaitExit(Scaled(5s));
     ASSERT_TRUE(code) << "still running without a context";
     EXPECT_EQ(*code, 1);
     EXPECT_EQ(run.Stdout(), "");
@@ -131,22 +132,25 @@ TEST_P(ProgramTest, ARefusedOpenGLContextIsOneLineAndExitOne) {
 }
 
 TEST_P(ProgramTest, EndsWhenItsXServerIsKilled) {
-    if (!Native(GetParam())) {
-        GTEST_SKIP() << "native programs only";
+    if (!GetParam().OnSdlHost) {
+        GTEST_SKIP() << "the SDL host's programs only";
     }
     std::optional<Desktop> doomed;
     doomed.emplace();
-    Process program = doomed->Launch({}, GetParam().Executable);
-    ASSERT_TRUE(doomed->WaitForWindow(GetParam().Title)) << program.Stderr();
-    std::this_thread::sleep_for(200ms); // some frames on the server
-    doomed.reset();                     // the server is stopped
+    Process program = doomed->Launch(GetParam().Launcher, GetParam().Executable);
+    ASSERT_TRUE(doomed->WaitForWindow(GetParam().Title, Scaled(5s))) << program.Stderr();
+    std::this_thread::sleep_for(Scaled(200ms)); // some frames on the server
+    doomed.reset();                             // the server is stopped
 
-    const std::optional<int> code = program.WaitExit(5s);
-    ASSERT_TRUE(code) << "still running 5 s after its X server went away";
+    const std::optional<int> code = program.WaitExit(Scaled(5s));
+    ASSERT_TRUE(code) << "still running " << Scaled(5s).count()
+                      << " ms after its X server went away";
     EXPECT_EQ(*code, 1) << "not the end of a lost display connection:\n" << program.Stderr();
 }
 
 TEST_P(ProgramTest, EscapeStillEndsItAfterAnInputStorm) {
+    // The storm's key events are taken one a frame: under an emulator Crateclash draws too few
+    // frames a second to take them all within the scaled wait.
     if (!Native(GetParam())) {
         GTEST_SKIP() << "native programs only";
     }

@@ -1,4 +1,4 @@
-// The five programs as this build makes them, run directly: on a bare desktop, and inside the
+// The programs as this build makes them, run directly: on a bare desktop, and inside the
 // frame of a window manager.
 #include "tests/e2e/BuiltPrograms.h"
 #include "tests/e2e/ProgramCase.h"
@@ -23,7 +23,7 @@ std::vector<ProgramCase> Built(std::vector<ProgramCase> programs) {
 
 } // namespace
 
-E2E_INSTANTIATE_PROGRAM_CASES(Native, Built(FivePrograms()));
+E2E_INSTANTIATE_PROGRAM_CASES(Native, Built(EveryProgram()));
 
 // An interrupt (Ctrl+C in the terminal that started it) or a termination request ends the
 // program as Escape does.
@@ -40,7 +40,7 @@ TEST_P(NativeProgramTest, AnInterruptOrATerminationEndsItAsEscapeDoes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Native, NativeProgramTest, testing::ValuesIn(Built(FivePrograms())),
+INSTANTIATE_TEST_SUITE_P(Native, NativeProgramTest, testing::ValuesIn(Built(EveryProgram())),
                          CaseName);
 
 // A spatial program whose quadric cannot be made says so in one line and ends with 1.
@@ -61,16 +61,16 @@ TEST_P(NativeSpatialProgramTest, AFailedQuadricIsOneLineAndExitOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Native, NativeSpatialProgramTest,
-                         testing::ValuesIn(OfForm(SceneForm::Spatial, Built(FivePrograms()))),
+                         testing::ValuesIn(OfForm(Host::Form::Spatial, Built(EveryProgram()))),
                          CaseName);
 
 // Inside a window manager's frame the same code sizes and measures differently.
 INSTANTIATE_TEST_SUITE_P(Native, FramedProgramTest,
-                         testing::ValuesIn(OfForm(SceneForm::Planar, Built(FivePrograms()))),
+                         testing::ValuesIn(OfForm(Host::Form::Planar, Built(EveryProgram()))),
                          CaseName);
 
 // Under a window manager that honours the decorations asked for.
-INSTANTIATE_TEST_SUITE_P(Native, IceWmProgramTest, testing::ValuesIn(Built(FivePrograms())),
+INSTANTIATE_TEST_SUITE_P(Native, IceWmProgramTest, testing::ValuesIn(Built(EveryProgram())),
                          CaseName);
 
 } // namespace E2E

@@ -1,4 +1,5 @@
 #include "tests/e2e/ProgramCase.h"
+#include "tests/support/ProgramScenes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,21 +7,47 @@
 #include <iterator>
 #include <ostream>
 #include <regex>
+#include <utility>
 
 namespace E2E {
 
-const std::vector<ProgramCase>& FivePrograms() {
+namespace {
+
+// A program's case: its descriptor, and what the checks expect of its scene besides.
+ProgramCase Case(const Host::Program& program, std::vector<Rgb> hitColours,
+                 Offset cursorProbe = {0, 0}, int cursorReach = 0) {
+    return {program.Title,         program.Name, program.Form,
+            std::move(hitColours), cursorProbe,  cursorReach};
+}
+
+} // namespace
+
+const std::vector<ProgramCase>& EveryProgram() {
     static const Rgb PlanarHit = PixelOf(0.75f, 0.25f, 0.25f);
     // Gridclash's square has its corner at the pointer, the other cursor shapes their centre;
     // Tiltclash's 20 by 20 square turns, so it reaches its half diagonal.
     static const std::vector<ProgramCase> programs = {
-        {"Gridclash", "gridclash", SceneForm::Planar, {PlanarHit}, {5, 5}, 6},
-        {"Ringclash", "ringclash", SceneForm::Planar, {PlanarHit}, {0, 0}, 10},
-        {"Tiltclash", "tiltclash", SceneForm::Planar, {PlanarHit}, {0, 0}, 15},
-        {"Orbclash", "orbclash", SceneForm::Spatial, {}},
-        {"Crateclash", "crateclash", SceneForm::Spatial, {PixelOf(1, 0, 0)}},
+        Case(Gridclash::Program, {PlanarHit}, {5, 5}, 6),
+        Case(Ringclash::Program, {PlanarHit}, {0, 0}, 10),
+        Case(Tiltclash::Program, {PlanarHit}, {0, 0}, 15),
+        Case(Orbclash::Program, {}),
+        Case(Crateclash::Program, {PixelOf(1, 0, 0)}),
     };
     return programs;
+}
+
+// A program added to the table is checked end to end only once it has its case above.
+TEST(ProgramCases, EveryProgramOfTheTableHasItsCase) {
+    std::vector<std::string> table;
+    for (const Host::Program& program : ProgramTable::All) {
+        table.emplace_back(program.Name);
+    }
+    std::vector<std::string> cases;
+    for (const ProgramCase& program : EveryProgram()) {
+        cases.push_back(program.Executable);
+    }
+    EXPECT_EQ(cases, table) << "tests/e2e/ProgramCase.cpp has a case for each program of "
+                               "demos/programs.cmake, in its order";
 }
 
 std::string CaseName(const testing::TestParamInfo<ProgramCase>& info) {
@@ -33,7 +60,7 @@ std::string CaseName(const testing::TestParamInfo<ProgramCase>& info) {
     return name;
 }
 
-std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases) {
+std::vector<ProgramCase> OfForm(Host::Form form, const std::vector<ProgramCase>& cases) {
     std::vector<ProgramCase> chosen;
     std::copy_if(cases.begin(), cases.end(), std::back_inserter(chosen),
                  [form](const ProgramCase& c) { return c.Form == form; });
@@ -56,6 +83,10 @@ std::vector<std::string> CommandOf(const ProgramCase& program) {
 bool IsNoWindowLine(const std::string& text, const std::string& title) {
     const std::regex line(title + ": cannot open the window: [^\n]+\n");
     return std::regex_match(text, line);
+}
+
+Milliseconds Scaled(const ProgramCase& program, Milliseconds native) {
+    return native * program.TimeScale;
 }
 
 Environment WithoutDisplay(const ProgramCase& program) {

@@ -3,6 +3,7 @@
 // builds its table and hands it to E2E_INSTANTIATE_PROGRAM_CASES.
 #pragma once
 
+#include "host/Host.h"
 #include "tests/e2e/Desktop.h"
 
 #include <gtest/gtest.h>
@@ -13,8 +14,6 @@
 
 namespace E2E {
 
-enum class SceneForm { Planar, Spatial };
-
 // An offset in pixels, x to the right, y downwards.
 struct Offset {
     int X;
@@ -24,7 +23,7 @@ struct Offset {
 struct ProgramCase {
     std::string Title;      // the window's title, and the start of the no-window message
     std::string Executable; // the program's path
-    SceneForm Form;
+    Host::Form Form;
     // Colours the scene draws besides the index colours and, in space, the white floor.
     std::vector<Rgb> HitColours;
     // Planar scenes: a pixel that the cursor shape always covers, from the pointer, and how
@@ -40,15 +39,22 @@ struct ProgramCase {
     // Whether the test gives the window the keyboard focus, as a click would: Wine's windows
     // wait for a window manager to give it, and the test desktops have none.
     bool FocusByHand = false;
+    // Whether the program runs on the SDL host, natively or emulated, so that the checks of its
+    // own X connection apply: a Windows program reaches X through Wine's driver.
+    bool OnSdlHost = true;
+    // How many times the native time the program may take to start, draw and end: an emulated
+    // processor runs it, and its GL driver, slower.
+    int TimeScale = 1;
 };
 
-// The five programs as the checks know them, each with its target's name as Executable.
-const std::vector<ProgramCase>& FivePrograms();
+// Every program as the checks know them, in the order of the programs' table, each with its
+// target's name as Executable.
+const std::vector<ProgramCase>& EveryProgram();
 
 // The name of a case in the test names: its title, then its launcher.
 std::string CaseName(const testing::TestParamInfo<ProgramCase>& info);
 // The rows of cases of the given form.
-std::vector<ProgramCase> OfForm(SceneForm form, const std::vector<ProgramCase>& cases);
+std::vector<ProgramCase> OfForm(Host::Form form, const std::vector<ProgramCase>& cases);
 // How a case appears in test listings: its title, and its launcher when it has one.
 void PrintTo(const ProgramCase& program, std::ostream* out);
 // The command that starts the program: its launcher, then its executable.
@@ -59,14 +65,17 @@ bool IsNoWindowLine(const std::string& text, const std::string& title);
 // environment.
 Environment WithoutDisplay(const ProgramCase& program);
 
+// A native program's time for a step, in the program's time.
+Milliseconds Scaled(const ProgramCase& program, Milliseconds native);
+
 // Every test starts its own desktop; the program is started on it by Start.
 class ProgramTest : public testing::TestWithParam<ProgramCase> {
   protected:
     // Starts the program and waits until its window is visible and has the keyboard focus.
     void Start();
-    // Presses Escape and expects the program to end within a second, with 0 and silent.
+    // Presses Escape and expects the program to end within a second (scaled), with 0 and silent.
     void ExpectEscapeEnds();
-    // Expects the program to end within a second of pressed, with 0 and silent.
+    // Expects the program to end within a second (scaled) of pressed, with 0 and silent.
     void ExpectEndsWithinASecondOf(std::chrono::steady_clock::time_point pressed);
     // Kills a program still running, and saves the last screenshot of a failed test.
     void TearDown() override;
@@ -78,8 +87,10 @@ class ProgramTest : public testing::TestWithParam<ProgramCase> {
     // Orbclash's balls fall a step a frame from high above the camera's view: under a
     // sanitizer on a small machine, the first of them shows several seconds after the start.
     static constexpr Milliseconds FirstShapesTimeout = 15s;
+    // A native program's time for a step, in this program's time.
+    static Milliseconds Scaled(Milliseconds native) { return E2E::Scaled(GetParam(), native); }
     template <class Accept> Screenshot ShootUntil(Accept accept, Milliseconds timeout = 3s) {
-        return Keep(Screen.WaitForScreen(accept, timeout));
+        return Keep(Screen.WaitForScreen(accept, Scaled(timeout)));
     }
 
     Desktop Screen;
@@ -113,8 +124,8 @@ class IceWmProgramTest : public ProgramTest {
 #define E2E_INSTANTIATE_PROGRAM_CASES(prefix, cases)                                               \
     INSTANTIATE_TEST_SUITE_P(prefix, ProgramTest, testing::ValuesIn(cases), E2E::CaseName);        \
     INSTANTIATE_TEST_SUITE_P(prefix, PlanarProgramTest,                                            \
-                             testing::ValuesIn(E2E::OfForm(E2E::SceneForm::Planar, cases)),        \
+                             testing::ValuesIn(E2E::OfForm(Host::Form::Planar, cases)),            \
                              E2E::CaseName);                                                       \
     INSTANTIATE_TEST_SUITE_P(prefix, SpatialProgramTest,                                           \
-                             testing::ValuesIn(E2E::OfForm(E2E::SceneForm::Spatial, cases)),       \
+                             testing::ValuesIn(E2E::OfForm(Host::Form::Spatial, cases)),           \
                              E2E::CaseName)

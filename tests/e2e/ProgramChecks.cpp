@@ -30,7 +30,7 @@ std::vector<Rgb> SceneColours(const ProgramCase& program) {
         colours.push_back(PixelOf(c.x, c.y, c.z));
     }
     colours.insert(colours.end(), program.HitColours.begin(), program.HitColours.end());
-    if (program.Form == SceneForm::Spatial) {
+    if (program.Form == Host::Form::Spatial) {
         colours.push_back(White);
     }
     return colours;
@@ -207,7 +207,7 @@ void ExpectCaptionAndBorder(const Desktop& screen, WindowId window) {
 void ProgramTest::Start() {
     const ProgramCase& program = GetParam();
     Program.emplace(Screen.Launch(program.Launcher, program.Executable, program.Extra));
-    const std::optional<WindowId> window = Screen.WaitForWindow(program.Title);
+    const std::optional<WindowId> window = Screen.WaitForWindow(program.Title, Scaled(5s));
     ASSERT_TRUE(window) << "no window \"" << program.Title
                         << "\"; the program wrote: " << Program->Stderr();
     Window = *window;
@@ -215,7 +215,8 @@ void ProgramTest::Start() {
         ASSERT_EQ(Screen.Run({"xdotool", "windowfocus", "--sync", std::to_string(Window)}).ExitCode,
                   0);
     }
-    ASSERT_TRUE(Screen.WaitForFocus(Window)) << "the window has not got the keyboard focus";
+    ASSERT_TRUE(Screen.WaitForFocus(Window, Scaled(2s)))
+        << "the window has not got the keyboard focus";
 }
 
 void ProgramTest::ExpectEscapeEnds() {
@@ -225,10 +226,10 @@ void ProgramTest::ExpectEscapeEnds() {
 }
 
 void ProgramTest::ExpectEndsWithinASecondOf(std::chrono::steady_clock::time_point pressed) {
-    const std::optional<int> code = Program->WaitExit(1s);
-    ASSERT_TRUE(code) << "still running a second later";
+    const std::optional<int> code = Program->WaitExit(Scaled(1s));
+    ASSERT_TRUE(code) << "still running " << Scaled(1s).count() << " ms later";
     EXPECT_EQ(*code, 0);
-    EXPECT_LE(std::chrono::steady_clock::now() - pressed, 1s);
+    EXPECT_LE(std::chrono::steady_clock::now() - pressed, Scaled(1s));
     EXPECT_EQ(Program->Stdout(), "");
     EXPECT_EQ(Program->Stderr(), "");
 }
@@ -301,7 +302,7 @@ TEST_P(ProgramTest, EscapeEndsItWhileThePointerKeepsMoving) {
 TEST_P(ProgramTest, ClosingTheWindowEndsItWithZero) {
     ASSERT_NO_FATAL_FAILURE(Start());
     Screen.CloseWindow(Window);
-    const std::optional<int> code = Program->WaitExit(2s);
+    const std::optional<int> code = Program->WaitExit(Scaled(2s));
     ASSERT_TRUE(code) << "still running after its window was closed";
     EXPECT_EQ(*code, 0);
     EXPECT_EQ(Program->Stdout(), "");
@@ -317,7 +318,7 @@ TEST_P(ProgramTest, WithoutADisplayItSaysSoInOneLineAndEndsWithOne) {
             environment["DISPLAY"] = display;
         }
         Process run(CommandOf(program), environment);
-        const std::optional<int> code = run.WaitExit(5s);
+        const std::optional<int> code = run.WaitExit(Scaled(5s));
         ASSERT_TRUE(code) << "still running with no display";
         EXPECT_EQ(*code, 1);
         EXPECT_EQ(run.Stdout(), "");
@@ -329,12 +330,13 @@ void ProgramTest::ExpectCursorShapeFollowsPointer(const Rect& area, Offset shift
     const ProgramCase& program = GetParam();
     const std::vector<Rgb> colours = SceneColours(program);
     Screen.MovePointer(OffWindow.X, OffWindow.Y);
-    // The scene without the cursor shape, once two shots agree.
+    // The scene without the cursor shape, once it shows (a slow GL driver draws the first frame
+    // well after the window shows) and two shots agree.
     Screenshot previous = Shoot();
     const Screenshot scene = ShootUntil([&](const Screenshot& shot) {
         const bool still = SamePixels(shot, previous, area);
         previous = shot;
-        return still;
+        return still && Count(shot, colours, area).Other > 0;
     });
     const std::vector<Offset> spots = EmptySpots(scene, program.CursorReach + 8, area);
     ASSERT_GE(spots.size(), 2u) << "no two empty places in the scene";

@@ -1,4 +1,4 @@
-// The five Windows programs of a cross build, run under Wine by the same desktop checks, and
+// The Windows programs of a cross build, run under Wine by the same desktop checks, and
 // where the cursor shape lands inside Wine's frame. The build's folder comes from
 // CLASH_WINDOWS_BUILD; without one there are no cases. To check other copies of the programs,
 // such as an unpacked release, name their folder in the environment variable
@@ -23,7 +23,7 @@ std::vector<ProgramCase> WinePrograms(const std::string& build) {
     }
     const std::string programFolder = folder != nullptr ? folder : build + "/demos";
     const std::string winePrefix = prefix != nullptr ? prefix : build + "/wine";
-    std::vector<ProgramCase> programs = FivePrograms();
+    std::vector<ProgramCase> programs = EveryProgram();
     for (ProgramCase& program : programs) {
         // Wine names the X window's class after the executable.
         program.WindowClass = program.Executable + ".exe";
@@ -34,6 +34,7 @@ std::vector<ProgramCase> WinePrograms(const std::string& build) {
         // frame, lie inside the 640 by 480 outer rectangle.
         program.SceneArea = {3, 22, 634, 455};
         program.FocusByHand = true;
+        program.OnSdlHost = false;
     }
     return programs;
 }

@@ -68,7 +68,8 @@ inline bool Same(const Col3D::OrientedBox& a, const Col3D::OrientedBox& b) {
     return true;
 }
 
-// The explanation of the pair's test agrees with the test and the public functions.
+// The explanation of the pair's test agrees with the test and the public functions: its steps
+// are those the test takes, in its order, with their figures, and the last decides its answer.
 template <typename Shape> void RequireExplained(const Shape& a, const Shape& b) {
     const std::string mismatch = ExplanationCheck::Mismatch(a, b);
     if (!mismatch.empty()) {

@@ -6,12 +6,13 @@
 # among them) but control-flow protection, which it cannot see on Debian 12; the AppStream
 # validator finds nothing
 # to say of the metainfo, desktop entries and icons, and a software catalog composed from the
-# files, as a distribution composes one for its software centres, lists the five programs.
+# files, as a distribution composes one for its software centres, lists every program.
 #   tests/package/deb-files.sh DEB WORK
 set -euo pipefail
 deb=$1
 work=$2
-programs=(gridclash ringclash tiltclash orbclash crateclash)
+# shellcheck source=scripts/lib/programs.sh
+source "$(dirname "$0")/../../scripts/lib/programs.sh"
 
 echo "== lintian --pedantic -I"
 lintian --pedantic -I --fail-on error "$deb" | tee "$work/lintian.out"
@@ -35,9 +36,9 @@ echo "== hardening-check"
 # Control-flow protection shows in a program's note only when every object linked into it is
 # marked, and Debian 12's C start files (Scrt1.o, crti.o, crtn.o) are not: the package stage
 # checks the programs' own objects for it instead.
-hardening-check --nocfprotection "${programs[@]/#/$work/files/usr/bin/}"
+hardening-check --nocfprotection "${PROGRAMS[@]/#/$work/files/usr/bin/}"
 echo "== the stack protector"
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     # -fstack-protector-strong guards every function with a local array, such as the host's.
     symbols=$(readelf --dyn-syms -W "$work/files/usr/bin/$program")
     if ! grep -q ' __stack_chk_fail@' <<<"$symbols"; then
@@ -57,7 +58,7 @@ rm -rf "$work/catalog"
 appstreamcli compose --no-net --no-color --print-report=full --origin clash \
     --result-root="$work/catalog" "$work/files"
 catalog=$(zcat "$work/catalog/usr/share/swcatalog/xml/clash.xml.gz")
-for program in "${programs[@]}"; do
+for program in "${PROGRAMS[@]}"; do
     # The composer leaves out an application whose desktop entry or icon it cannot find.
     if ! grep -q "<launchable type=\"desktop-id\">$program.desktop</launchable>" <<<"$catalog"; then
         echo "$program: not in the software catalog"

@@ -21,15 +21,23 @@ devtools.listen(({ method, params }) => {
         const details = params.exceptionDetails;
         errors.push(`uncaught: ${details.exception?.description ?? details.text}`);
     } else if (method === "Runtime.consoleAPICalled" && ["error", "assert"].includes(params.type)) {
-        errors.push(`console.${params.type}: ${params.args.map((a) => a.value ?? a.description).join(" ")}`);
-    } else if (method === "Log.entryAdded" && params.entry.level === "error" && !browsersOwn(params.entry)) {
+        errors.push(
+            `console.${params.type}: ${params.args.map((a) => a.value ?? a.description).join(" ")}`,
+        );
+    } else if (
+        method === "Log.entryAdded" &&
+        params.entry.level === "error" &&
+        !browsersOwn(params.entry)
+    ) {
         errors.push(`${params.entry.source}: ${params.entry.text} ${params.entry.url ?? ""}`);
     } else if (method === "Page.loadEventFired") {
         loaded = true;
     }
 });
 
-function sleep(ms) { return new Promise((resolve) => setTimeout(resolve, ms)); }
+function sleep(ms) {
+    return new Promise((resolve) => setTimeout(resolve, ms));
+}
 
 let code = 1;
 try {

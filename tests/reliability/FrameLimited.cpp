@@ -2,7 +2,7 @@
 // the program's own scene, with Escape set after the last frame's update (so the loop ends as
 // on Escape). On stdout: the frame rate, and the resident memory at the first frame, after the
 // warm-up and at every tenth of the run.
-//   frame_limited <gridclash|ringclash|tiltclash|orbclash|crateclash> <frames>
+//   frame_limited <program> <frames>
 #include "host/Host.h"
 #include "host/Platform.h"
 #include "tests/support/ProgramScenes.h"
@@ -19,9 +19,7 @@
 
 namespace {
 
-using ProgramScenes::ProgramScene;
-
-const ProgramScene* Chosen = nullptr;
+const Host::Program* Chosen = nullptr;
 long Limit = 0;
 long Frame = 0;
 long WarmUp = 0;    // the frame after which memory should no longer grow
@@ -61,7 +59,7 @@ void UpdateShapes() {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (const ProgramScene& program : ProgramScenes::All) {
+    for (const Host::Program& program : ProgramTable::All) {
         if (argc == 3 && std::strcmp(argv[1], program.Name) == 0) {
             Chosen = &program;
         }
@@ -74,8 +72,7 @@ int main(int argc, char** argv) {
     // The driver takes its buffers in the first frames; from then on memory should stay put.
     WarmUp = std::min(Limit, std::max(100L, Limit / 100));
     Memory.reserve(1024); // no allocation of ours in the measured frames
-    const Host::Scene scene = {Chosen->Scene.CreateShapes, UpdateShapes, Chosen->Scene.DrawShapes,
-                               Chosen->Scene.FreeShapes};
-    return Chosen->SpatialCount == 0 ? Host::RunPlanar(Chosen->Title, scene)
-                                     : Host::RunSpatial(Chosen->Title, Chosen->SpatialCount, scene);
+    Host::Program limited = *Chosen;
+    limited.Scene.UpdateShapes = UpdateShapes;
+    return Host::Run(limited);
 }

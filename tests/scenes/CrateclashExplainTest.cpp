@@ -117,7 +117,9 @@ TEST_F(CrateclashExplainTest, OutlinesThePlanesOfTheNearestSeparatedBoxes) {
     for (int32_t k = 0; k < e.OutlineCount; ++k) {
         const Crateclash::OtherBox& other = e.Others[e.Outlines[k].Other];
         EXPECT_EQ(other.Index, nearest[k]);
-        EXPECT_EQ(e.Outlines[k].Plane, other.Test.FirstSeparating);
+        // The plane the test stopped on, the one that separates them.
+        EXPECT_EQ(e.Outlines[k].Step, other.Test.Count - 1);
+        EXPECT_TRUE(other.Test.Steps[e.Outlines[k].Step].Holds);
         for (const FrameCamera::WindowPoint& corner : e.Outlines[k].Corners) {
             EXPECT_EQ(corner.InFront, 1);
         }

@@ -33,14 +33,12 @@ void operator delete(void* memory, std::size_t /*size*/) noexcept {
 
 namespace {
 
-using ProgramScenes::ProgramScene;
-
-class NoAllocationTest : public testing::TestWithParam<ProgramScene> {};
+class NoAllocationTest : public testing::TestWithParam<Host::Program> {};
 
 TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
     const Host::Scene& scene = GetParam().Scene;
     FakeHost::Reset();
-    scene.CreateShapes(GetParam().MostShapes());
+    scene.CreateShapes(ProgramScenes::MostShapes(GetParam()));
     Host::MousePos = {320, 240};
     const std::size_t before = Allocations;
     for (int frame = 0; frame < 10; ++frame) {
@@ -52,8 +50,8 @@ TEST_P(NoAllocationTest, UpdateShapesAllocatesNothing) {
     EXPECT_EQ(during, 0U);
 }
 
-INSTANTIATE_TEST_SUITE_P(Scenes, NoAllocationTest, testing::ValuesIn(ProgramScenes::All),
-                         [](const testing::TestParamInfo<ProgramScene>& info) {
+INSTANTIATE_TEST_SUITE_P(Scenes, NoAllocationTest, testing::ValuesIn(ProgramTable::All),
+                         [](const testing::TestParamInfo<Host::Program>& info) {
                              return std::string(info.param.Title);
                          });
 

@@ -42,7 +42,7 @@ TEST_F(OrbclashReplayTest, EveryFrameOfTheSceneIsReplayedToTheBit) {
             const Orbclash::PushedPair& pair = e.Pairs[k];
             ASSERT_LT(pair.First, pair.Second);
             ASSERT_TRUE(pair.Test.Collide);
-            ASSERT_LT(pair.Test.Distance, pair.Test.RadiusSum);
+            ASSERT_LT(pair.Test.Steps[0].Distance, pair.Test.Steps[0].RadiusSum);
             // In the order of the pass: by the first ball, then by the second.
             if (k > 0) {
                 ASSERT_LT(std::tie(e.Pairs[k - 1].First, e.Pairs[k - 1].Second),
@@ -63,8 +63,8 @@ TEST_F(OrbclashReplayTest, APairIsShownAsTheTestFoundItAndWhereTheFrameDrewIt) {
     EXPECT_EQ(e.Pairs[0].First, 0);
     EXPECT_EQ(e.Pairs[0].Second, 1);
     const float fallen = DMath::Vec3Add({0, 5, 0}, {0, -0.098f, 0}).y;
-    EXPECT_EQ(e.Pairs[0].Test.Distance, DMath::Vec3Distance({0, fallen, 0}, {0.5f, 5, 0}));
-    EXPECT_EQ(e.Pairs[0].Test.RadiusSum, 2);
+    EXPECT_EQ(e.Pairs[0].Test.Steps[0].Distance, DMath::Vec3Distance({0, fallen, 0}, {0.5f, 5, 0}));
+    EXPECT_EQ(e.Pairs[0].Test.Steps[0].RadiusSum, 2);
     const FrameCamera::WindowPoint to = FrameCamera::Project(Camera, Shapes[1].Shape.Centre);
     EXPECT_EQ(e.Pairs[0].To.X, to.X);
     EXPECT_EQ(e.Pairs[0].To.Y, to.Y);

@@ -111,12 +111,22 @@ TEST_F(PlanarExplanationTest, GridclashShowsTheOverlappingThenTheNearestByTheWid
     EXPECT_EQ(e.Overlapping, 1);
     ASSERT_EQ(e.NearCount, 3);
     EXPECT_EQ(e.Near[0].Index, 3);
+    // 2 is apart on x: the five tests there fail, and y is never tested.
     EXPECT_EQ(e.Near[1].Index, 2);
-    EXPECT_FALSE(e.Near[1].Test.X.Overlap);
-    EXPECT_FALSE(e.Near[1].Test.YTested);
+    ASSERT_EQ(e.Near[1].Test.Count, 5);
+    EXPECT_EQ(e.Near[1].Test.Steps[4].Along, Col2D::Axis::X);
+    EXPECT_FALSE(e.Near[1].Test.Steps[4].Holds);
+    // 0 shares the square's left end, 100, and the square's right end lies inside its x extent;
+    // on y the five tests fail.
     EXPECT_EQ(e.Near[2].Index, 0);
-    EXPECT_TRUE(e.Near[2].Test.X.Overlap);
-    EXPECT_FALSE(e.Near[2].Test.Y.Overlap);
+    const Col2D::AxisRectsExplanation& test = e.Near[2].Test;
+    ASSERT_EQ(test.Count, 7);
+    EXPECT_TRUE(test.Steps[0].Touching);
+    EXPECT_FALSE(test.Steps[0].Holds);
+    EXPECT_EQ(test.Steps[1].Test, DMath::IntervalTest::Max1InSecond);
+    EXPECT_TRUE(test.Steps[1].Holds);
+    EXPECT_EQ(test.Steps[6].Along, Col2D::Axis::Y);
+    EXPECT_FALSE(test.Collide);
 }
 
 TEST_F(PlanarExplanationTest, GridclashCountsOverlapsPastTheRoomItShows) {
@@ -143,8 +153,8 @@ TEST_F(PlanarExplanationTest, RingclashShowsTheNearestByTheGapBetweenTheRims) {
     EXPECT_EQ(e.Overlapping, 1);
     ASSERT_EQ(e.NearCount, 3);
     EXPECT_EQ(e.Near[0].Index, 3);
-    EXPECT_EQ(e.Near[0].Test.Distance, 8);
-    EXPECT_EQ(e.Near[0].Test.RadiusSum, 10);
+    EXPECT_EQ(e.Near[0].Test.Steps[0].Distance, 8);
+    EXPECT_EQ(e.Near[0].Test.Steps[0].RadiusSum, 10);
     EXPECT_EQ(e.Near[1].Index, 2);
     EXPECT_EQ(e.Near[2].Index, 0);
 }
@@ -166,12 +176,18 @@ TEST_F(PlanarExplanationTest, TiltclashShowsTheNearestNeighboursWithTheirSeparat
     EXPECT_EQ(e.Overlapping, 1);
     ASSERT_EQ(e.NearCount, 2);
     EXPECT_EQ(e.Near[0].Index, 2);
-    EXPECT_EQ(e.Near[0].Test.FirstSeparating, -1);
+    EXPECT_EQ(e.Near[0].Test.Count, Col2D::EdgeLineCount);
+    EXPECT_TRUE(e.Near[0].Test.Collide);
     EXPECT_EQ(e.Near[1].Index, 1);
-    // Edge 3 of the square, its right side, has the square in front and the other behind.
-    ASSERT_EQ(e.Near[1].Test.FirstSeparating, 3);
-    EXPECT_EQ(e.Near[1].Test.Edges[3].FirstSide, 1);
-    EXPECT_EQ(e.Near[1].Test.Edges[3].SecondSide, -1);
+    // Edge 3 of the square, its right side, faces the other, is tried first and has the square
+    // in front and the other behind.
+    ASSERT_EQ(e.Near[1].Test.Count, 1);
+    const Col2D::EdgeLineStep& facing = e.Near[1].Test.Steps[0];
+    EXPECT_EQ(facing.Owner, DMath::Whose::First);
+    EXPECT_EQ(facing.Edge, 3);
+    EXPECT_EQ(facing.FirstSide, 1);
+    EXPECT_EQ(facing.SecondSide, -1);
+    EXPECT_TRUE(facing.Holds);
 }
 
 TEST_F(PlanarExplanationTest, AnEmptySceneExplainsNothing) {

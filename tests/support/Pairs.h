@@ -80,4 +80,15 @@ std::vector<Pair<Crate>> NearCrates(uint64_t seed);
 OrientedRectPairs Shapes(const std::vector<Pair<TiltRect>>& pairs);
 OrientedBoxPairs Shapes(const std::vector<Pair<Crate>>& pairs);
 
+// The shape of a pair's member: itself, or the shape that a turned rectangle or a crate holds.
+template <typename Shape> const Shape& ShapeOf(const Shape& shape) {
+    return shape;
+}
+inline const Col2D::OrientedRect& ShapeOf(const TiltRect& rect) {
+    return rect.Shape;
+}
+inline const Col3D::OrientedBox& ShapeOf(const Crate& crate) {
+    return crate.Shape;
+}
+
 } // namespace Pairs

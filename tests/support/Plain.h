@@ -1,7 +1,8 @@
 // Every collision test and builder once more, in the plainest form: step by step as the
 // algorithms are written down, one corner at a time, no shortcuts. The fuzz targets hold the
 // modules to these answers on every input, NaN and infinity included; the unit tests hold the
-// fast oriented tests to them over many seeded inputs.
+// fast oriented tests to them over many seeded inputs. At the end, the order in which each test
+// takes its steps, written down as plainly, which the explanations' steps are held to.
 #pragma once
 
 #include "Col2D/Col2D.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace Plain {
 
@@ -341,6 +343,177 @@ inline void MakeOrientedBox(Vec3 centre, Vec3 axis1, Vec3 axis2, float size1, fl
             Plain::Vec3Add(Plain::Vec3Add(centre, Plain::Vec3Scale(A, a)),
                            Plain::Vec3Add(Plain::Vec3Scale(B, b), Plain::Vec3Scale(G, g)));
     }
+}
+
+// The order of the steps: which predicate each test evaluates when, and what it finds, from the
+// order as it is written down and the plain forms above.
+
+// One interval test of AxisRectsCollide: on which axis, which test, and whether it held.
+struct IntervalTry {
+    Col2D::Axis Along;
+    DMath::IntervalTest Test;
+    bool Holds;
+};
+
+// The tests of IntervalsOverlap on one axis, as it makes them: the first interval's lower end
+// strictly inside the second, its upper end, the second's lower end inside the first, its
+// upper end, until one holds; then, when none did, the identical-extents rule. Whether the
+// extents overlap.
+inline bool IntervalTries(Col2D::Axis axis, float min1, float max1, float min2, float max2,
+                          std::vector<IntervalTry>& tries) {
+    using DMath::IntervalTest;
+    const struct {
+        IntervalTest test;
+        float end;
+        float low;
+        float high;
+    } ends[] = {{IntervalTest::Min1InSecond, min1, min2, max2},
+                {IntervalTest::Max1InSecond, max1, min2, max2},
+                {IntervalTest::Min2InFirst, min2, min1, max1},
+                {IntervalTest::Max2InFirst, max2, min1, max1}};
+    for (const auto& end : ends) {
+        const bool inside = Plain::InOpenRange(end.end, end.low, end.high);
+        tries.push_back({axis, end.test, inside});
+        if (inside) {
+            return true;
+        }
+    }
+    const bool identical = min1 == min2 && max1 == max2 && min1 < max1;
+    tries.push_back({axis, IntervalTest::Identical, identical});
+    return identical;
+}
+
+// AxisRectsCollide's tests: those on x, then, when the x extents overlap, those on y.
+inline std::vector<IntervalTry> AxisRectsTries(const AxisRect& a, const AxisRect& b) {
+    std::vector<IntervalTry> tries;
+    if (IntervalTries(Col2D::Axis::X, a.Min.x, a.Max.x, b.Min.x, b.Max.x, tries)) {
+        IntervalTries(Col2D::Axis::Y, a.Min.y, a.Max.y, b.Min.y, b.Max.y, tries);
+    }
+    return tries;
+}
+
+// One edge line or face plane tried: whose, which, and whether it separates the pair.
+struct SeparatingTry {
+    DMath::Whose Owner;
+    int32_t Index;
+    bool Holds;
+};
+
+// The edge of owner that OrientedRectsCollide tries first against other. Of owner's two edge
+// directions, edges 0 and 1, the one whose turned direction (B - A turned a quarter turn) makes
+// the smaller angle with the step between the centres, by the squared cosines cross-multiplied;
+// of the two edges along it, the one facing other: the edge (0 or 1) when the turned direction
+// points outward and other lies along it, or inward and other lies against it; else the edge
+// opposite (2 or 3). All in 32-bit floats, twice the step: each centre is the sum of corners 0
+// and 2.
+inline int32_t FacingEdge(const OrientedRect& owner, const OrientedRect& other) {
+    const Vec2* c = owner.Corners;
+    const Vec2* o = other.Corners;
+    const float stepX = (o[0].x + o[2].x) - (c[0].x + c[2].x);
+    const float stepY = (o[0].y + o[2].y) - (c[0].y + c[2].y);
+    const float turned0X = c[0].y - c[1].y;
+    const float turned0Y = c[1].x - c[0].x;
+    const float turned1X = c[1].y - c[2].y;
+    const float turned1Y = c[2].x - c[1].x;
+    const float along0 = turned0X * stepX + turned0Y * stepY;
+    const float along1 = turned1X * stepX + turned1Y * stepY;
+    const float length0 = turned0X * turned0X + turned0Y * turned0Y;
+    const float length1 = turned1X * turned1X + turned1Y * turned1Y;
+    int32_t edge = 1;
+    float along = along1;
+    if (along0 * along0 * length1 > along1 * along1 * length0) {
+        edge = 0;
+        along = along0;
+    }
+    // Edge 0's turned direction points into the rectangle when it points from corner 1 towards
+    // corner 2; edge 1's does exactly when edge 0's does.
+    const bool inward = turned0X * (c[2].x - c[1].x) + turned0Y * (c[2].y - c[1].y) > 0;
+    const bool otherAlong = !(along < 0);
+    if (otherAlong != inward) {
+        return edge;
+    }
+    return edge + 2;
+}
+
+// The edge lines OrientedRectsCollide tries, in its order, until one separates the rectangles:
+// the first's edge facing the second, the second's facing the first, then edge 0 of the first,
+// edge 0 of the second, edge 1 of the first and so on, each facing edge skipped where it comes
+// again. A line separates when the two side codes' product is negative.
+inline std::vector<SeparatingTry> OrientedRectsTries(const OrientedRect& first,
+                                                     const OrientedRect& second) {
+    const int32_t facing[2] = {Plain::FacingEdge(first, second), Plain::FacingEdge(second, first)};
+    std::vector<SeparatingTry> order = {{DMath::Whose::First, facing[0], false},
+                                        {DMath::Whose::Second, facing[1], false}};
+    for (int32_t edge = 0; edge < 4; ++edge) {
+        for (const int32_t owner : {0, 1}) {
+            if (edge != facing[owner]) {
+                order.push_back({static_cast<DMath::Whose>(owner), edge, false});
+            }
+        }
+    }
+    std::vector<SeparatingTry> tries;
+    for (SeparatingTry line : order) {
+        const OrientedRect& owner = line.Owner == DMath::Whose::First ? first : second;
+        const Vec2 A = owner.Corners[line.Index];
+        const Vec2 B = owner.Corners[(line.Index + 1) % 4];
+        line.Holds = Plain::ClassifyRect(A, B, first) * Plain::ClassifyRect(A, B, second) < 0;
+        tries.push_back(line);
+        if (line.Holds) {
+            break;
+        }
+    }
+    return tries;
+}
+
+// The face plane of owner that OrientedBoxesCollide tries first against other: the one with
+// twice other's centre (the sum of its opposite corners 0 and 7) farthest in front, each plane
+// taking twice its offset; the first of equals, and plane 0 when the distances are not numbers.
+// All in 32-bit floats.
+inline int32_t FacingPlane(const OrientedBox& owner, const OrientedBox& other) {
+    const float x = other.Corners[0].x + other.Corners[7].x;
+    const float y = other.Corners[0].y + other.Corners[7].y;
+    const float z = other.Corners[0].z + other.Corners[7].z;
+    int32_t facing = 0;
+    float farthest = 0;
+    for (int32_t k = 0; k < 6; ++k) {
+        const Plane& plane = owner.Planes[k];
+        const float twice = 2 * plane.D;
+        const float ahead = plane.Normal.x * x + plane.Normal.y * y + plane.Normal.z * z + twice;
+        if (k == 0 || ahead > farthest) {
+            facing = k;
+            farthest = ahead;
+        }
+    }
+    return facing;
+}
+
+// The face planes OrientedBoxesCollide tries, in its order, until one separates the boxes: the
+// first's plane facing the second, the second's facing the first, then plane 0 of the first,
+// plane 0 of the second and so on, each facing plane skipped where it comes again.
+inline std::vector<SeparatingTry> OrientedBoxesTries(const OrientedBox& first,
+                                                     const OrientedBox& second) {
+    const int32_t facing[2] = {Plain::FacingPlane(first, second),
+                               Plain::FacingPlane(second, first)};
+    std::vector<SeparatingTry> order = {{DMath::Whose::First, facing[0], false},
+                                        {DMath::Whose::Second, facing[1], false}};
+    for (int32_t k = 0; k < 6; ++k) {
+        for (const int32_t owner : {0, 1}) {
+            if (k != facing[owner]) {
+                order.push_back({static_cast<DMath::Whose>(owner), k, false});
+            }
+        }
+    }
+    std::vector<SeparatingTry> tries;
+    for (SeparatingTry plane : order) {
+        const OrientedBox& owner = plane.Owner == DMath::Whose::First ? first : second;
+        const Plane& face = owner.Planes[plane.Index];
+        plane.Holds = Plain::ClassifyBox(face, first) * Plain::ClassifyBox(face, second) < 0;
+        tries.push_back(plane);
+        if (plane.Holds) {
+            break;
+        }
+    }
+    return tries;
 }
 
 } // namespace Plain

@@ -133,57 +133,143 @@ TEST(OrientedRects, EdgeLineTest) {
 }
 
 TEST(Explanations, PlanarFigures) {
-    const CirclesExplanation touching = ExplainCirclesCollide({{0, 0}, 5}, {{6, 8}, 5.5f});
-    EXPECT_EQ(touching.Distance, 10);
-    EXPECT_EQ(touching.RadiusSum, 10.5);
-    EXPECT_TRUE(touching.Collide);
+    const CirclesExplanation overlapping = ExplainCirclesCollide({{0, 0}, 5}, {{6, 8}, 5.5f});
+    ASSERT_EQ(overlapping.Count, 1);
+    EXPECT_EQ(overlapping.Steps[0].Distance, 10);
+    EXPECT_EQ(overlapping.Steps[0].RadiusSum, 10.5);
+    EXPECT_TRUE(overlapping.Steps[0].Holds);
+    EXPECT_FALSE(overlapping.Steps[0].Touching);
+    EXPECT_TRUE(overlapping.Collide);
+    const CirclesExplanation touching = ExplainCirclesCollide({{0, 0}, 5}, {{6, 8}, 5});
+    EXPECT_FALSE(touching.Steps[0].Holds);
+    EXPECT_TRUE(touching.Steps[0].Touching);
+    EXPECT_FALSE(touching.Collide);
 
-    // Apart on x: the y extents overlap, but the test never looks at them.
+    // Apart on x: the five tests there fail, and the test never looks at the y extents.
     const AxisRectsExplanation apart =
         ExplainAxisRectsCollide({{0, 0}, {10, 10}}, {{20, 5}, {30, 15}});
     EXPECT_EQ(apart.X.Min1, 0);
     EXPECT_EQ(apart.X.Max1, 10);
     EXPECT_EQ(apart.X.Min2, 20);
     EXPECT_EQ(apart.X.Max2, 30);
-    EXPECT_FALSE(apart.X.Overlap);
-    EXPECT_TRUE(apart.Y.Overlap);
-    EXPECT_FALSE(apart.YTested);
+    EXPECT_EQ(apart.Y.Min2, 5);
+    ASSERT_EQ(apart.Count, 5);
+    for (int32_t k = 0; k < apart.Count; ++k) {
+        EXPECT_EQ(apart.Steps[k].Along, Axis::X) << k;
+        EXPECT_EQ(apart.Steps[k].Test, static_cast<DMath::IntervalTest>(k)) << k;
+        EXPECT_FALSE(apart.Steps[k].Holds) << k;
+        EXPECT_FALSE(apart.Steps[k].Touching) << k;
+    }
     EXPECT_FALSE(apart.Collide);
 
-    // The same x extent overlaps; the y extents decide.
+    // The same x extent: no end lies strictly inside the other, every end meets one, and the
+    // identical rule says they overlap; on y the first's upper end lies inside the second's.
     const AxisRectsExplanation sameX =
         ExplainAxisRectsCollide({{0, 0}, {10, 10}}, {{0, 5}, {10, 15}});
-    EXPECT_TRUE(sameX.X.Overlap);
-    EXPECT_TRUE(sameX.YTested);
-    EXPECT_EQ(sameX.Y.Min2, 5);
-    EXPECT_TRUE(sameX.Y.Overlap);
+    ASSERT_EQ(sameX.Count, 7);
+    for (int32_t k = 0; k < 4; ++k) {
+        EXPECT_FALSE(sameX.Steps[k].Holds) << k;
+        EXPECT_TRUE(sameX.Steps[k].Touching) << k;
+    }
+    EXPECT_EQ(sameX.Steps[4].Test, DMath::IntervalTest::Identical);
+    EXPECT_TRUE(sameX.Steps[4].Holds);
+    EXPECT_FALSE(sameX.Steps[4].Touching);
+    EXPECT_EQ(sameX.Steps[5].Along, Axis::Y);
+    EXPECT_FALSE(sameX.Steps[5].Holds);
+    EXPECT_EQ(sameX.Steps[6].Test, DMath::IntervalTest::Max1InSecond);
+    EXPECT_TRUE(sameX.Steps[6].Holds);
     EXPECT_TRUE(sameX.Collide);
+
+    // A shared edge at x = 10: the first's upper end and the second's lower end meet, which the
+    // strict ranges leave out, so the x extents touch and do not overlap.
+    const AxisRectsExplanation edge =
+        ExplainAxisRectsCollide({{0, 0}, {10, 10}}, {{10, 0}, {20, 10}});
+    ASSERT_EQ(edge.Count, 5);
+    const bool touches[5] = {false, true, true, false, false};
+    for (int32_t k = 0; k < edge.Count; ++k) {
+        EXPECT_EQ(edge.Steps[k].Touching, touches[k]) << k;
+    }
+    EXPECT_FALSE(edge.Collide);
+
+    // Two equal points: every end meets, and the identical rule finds no length.
+    const AxisRectsExplanation points = ExplainAxisRectsCollide({{5, 5}, {5, 5}}, {{5, 5}, {5, 5}});
+    ASSERT_EQ(points.Count, 5);
+    EXPECT_TRUE(points.Steps[4].Touching);
+    EXPECT_FALSE(points.Steps[4].Holds);
 }
 
 TEST(Explanations, EdgeLinesInTheTestsOrder) {
-    // Side by side on the line x = 110: edge 3 of the first, from (110, 95) to (110, 105), is the
-    // first to separate, and edge 1 of the second lies on the same line facing the other way.
+    // Side by side on the line x = 110: the first's edge facing the second is edge 3, from
+    // (110, 95) to (110, 105). The test tries it first, and it separates them at once; the
+    // second's corners on the line lie in the tolerance band, so they touch along it.
     const OrientedRectsExplanation sideBySide =
         ExplainOrientedRectsCollide(Rect(100, 100, 0, 20, 10), Rect(120, 100, 0, 20, 10));
-    EXPECT_EQ(sideBySide.FirstSeparating, 3);
+    ASSERT_EQ(sideBySide.Count, 1);
     EXPECT_FALSE(sideBySide.Collide);
-    const EdgeLineSides& edge3 = sideBySide.Edges[3];
+    const EdgeLineStep& edge3 = sideBySide.Steps[0];
+    EXPECT_EQ(edge3.Owner, DMath::Whose::First);
+    EXPECT_EQ(edge3.Edge, 3);
     EXPECT_EQ(edge3.Normal.x, -1);
     EXPECT_EQ(edge3.Normal.y, 0);
     EXPECT_EQ(edge3.D, 110);
+    const float firstDistances[4] = {0, 20, 20, 0};
+    const float secondDistances[4] = {-20, 0, 0, -20};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(edge3.FirstDistances[k], firstDistances[k]) << k;
+        EXPECT_EQ(edge3.SecondDistances[k], secondDistances[k]) << k;
+    }
     EXPECT_EQ(edge3.FirstSide, 1);
     EXPECT_EQ(edge3.SecondSide, -1);
-    for (int k = 0; k < 8; ++k) {
-        EXPECT_EQ(sideBySide.Edges[k].Separates, k == 3 || k == 5) << "edge line " << k;
-    }
+    EXPECT_TRUE(edge3.Holds);
+    EXPECT_TRUE(edge3.Touching);
 
-    // A plus sign: each rectangle straddles the other's long edge lines, and none separates.
+    // Far off along the diagonal: edge 0 would be the first of the fixed order to separate
+    // them, but the test tries the facing edge 3 first, which separates them too, with a gap.
+    const OrientedRectsExplanation diagonal =
+        ExplainOrientedRectsCollide(Rect(100, 100, 0, 20, 10), Rect(200, 180, 0, 20, 10));
+    ASSERT_EQ(diagonal.Count, 1);
+    EXPECT_EQ(diagonal.Steps[0].Edge, 3);
+    EXPECT_TRUE(diagonal.Steps[0].Holds);
+    EXPECT_FALSE(diagonal.Steps[0].Touching);
+
+    // Against the first's edge y = 105, shifted to the right: the facing edges, x = 110 of the
+    // first and x = 102 of the second, have the other across them, so the test goes on to its
+    // loop, where the first's edge 0, along y = 105, separates them, touching.
+    const OrientedRectsExplanation resting =
+        ExplainOrientedRectsCollide(Rect(100, 100, 0, 20, 10), Rect(112, 110, 0, 20, 10));
+    ASSERT_EQ(resting.Count, 3);
+    EXPECT_EQ(resting.Steps[0].Owner, DMath::Whose::First);
+    EXPECT_EQ(resting.Steps[0].Edge, 3);
+    EXPECT_EQ(resting.Steps[0].SecondSide, 0);
+    EXPECT_EQ(resting.Steps[1].Owner, DMath::Whose::Second);
+    EXPECT_EQ(resting.Steps[1].Edge, 1);
+    EXPECT_EQ(resting.Steps[1].FirstSide, 0);
+    EXPECT_EQ(resting.Steps[2].Owner, DMath::Whose::First);
+    EXPECT_EQ(resting.Steps[2].Edge, 0);
+    EXPECT_TRUE(resting.Steps[2].Holds);
+    EXPECT_TRUE(resting.Steps[2].Touching);
+    EXPECT_FALSE(resting.Collide);
+    // Three lines of the code: the two facing tries and the loop's try of the first's edges.
+    EXPECT_NE(resting.Steps[0].Line, resting.Steps[1].Line);
+    EXPECT_NE(resting.Steps[0].Line, resting.Steps[2].Line);
+    EXPECT_NE(resting.Steps[1].Line, resting.Steps[2].Line);
+
+    // A plus sign: each rectangle straddles the other's long edge lines, none separates, and
+    // the test tries all eight.
     const float quarter = std::numbers::pi_v<float> / 2;
     const OrientedRectsExplanation plus =
         ExplainOrientedRectsCollide(Rect(200, 200, 0, 100, 4), Rect(200, 200, quarter, 100, 4));
-    EXPECT_EQ(plus.Edges[0].FirstSide, 1);
-    EXPECT_EQ(plus.Edges[0].SecondSide, 0);
-    EXPECT_EQ(plus.FirstSeparating, -1);
+    ASSERT_EQ(plus.Count, EdgeLineCount);
+    bool seenEdge0 = false;
+    for (const EdgeLineStep& step : plus.Steps) {
+        EXPECT_FALSE(step.Holds);
+        if (step.Owner == DMath::Whose::First && step.Edge == 0) {
+            EXPECT_EQ(step.FirstSide, 1);
+            EXPECT_EQ(step.SecondSide, 0);
+            seenEdge0 = true;
+        }
+    }
+    EXPECT_TRUE(seenEdge0);
     EXPECT_TRUE(plus.Collide);
 }
 

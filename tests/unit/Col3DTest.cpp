@@ -106,29 +106,46 @@ TEST(Boxes, FacePlaneTest) {
 TEST(Explanations, SpatialFigures) {
     // The distance is the 32-bit Vec3Distance, the sum stays in double precision.
     const SpheresExplanation touching = ExplainSpheresCollide({{0, 0, 0}, 1}, {{2, 0, 0}, 1});
-    EXPECT_EQ(touching.Distance, 2.0f);
-    EXPECT_EQ(touching.RadiusSum, 2.0);
+    ASSERT_EQ(touching.Count, 1);
+    EXPECT_EQ(touching.Steps[0].Distance, 2.0f);
+    EXPECT_EQ(touching.Steps[0].RadiusSum, 2.0);
+    EXPECT_FALSE(touching.Steps[0].Holds);
+    EXPECT_TRUE(touching.Steps[0].Touching);
     EXPECT_FALSE(touching.Collide);
     const SpheresExplanation fine = ExplainSpheresCollide({{0, 0, 0}, 0.1f}, {{0.3f, 0, 0}, 0.2f});
-    EXPECT_EQ(fine.Distance, 0.3f);
-    EXPECT_EQ(fine.RadiusSum, static_cast<double>(0.1f) + static_cast<double>(0.2f));
+    EXPECT_EQ(fine.Steps[0].Distance, 0.3f);
+    EXPECT_EQ(fine.Steps[0].RadiusSum, static_cast<double>(0.1f) + static_cast<double>(0.2f));
+    EXPECT_FALSE(fine.Steps[0].Touching);
 
-    // Cubes touching at x = 0.5: plane 0 of the first (+x) is the first to separate, and plane 1
-    // of the second (-x) lies on the same plane facing the other way.
+    // Cubes touching at x = 0.5: plane 0 of the first (+x) faces the second, is tried first and
+    // separates them at once, the second's touching corners in the tolerance band.
     const OrientedBoxesExplanation faces = ExplainOrientedBoxesCollide(Cube(0), Cube(1));
-    EXPECT_EQ(faces.FirstSeparating, 0);
+    ASSERT_EQ(faces.Count, 1);
     EXPECT_FALSE(faces.Collide);
-    EXPECT_EQ(faces.Planes[0].Normal.x, 1);
-    EXPECT_EQ(faces.Planes[0].D, -0.5f);
-    EXPECT_EQ(faces.Planes[0].FirstSide, -1);
-    EXPECT_EQ(faces.Planes[0].SecondSide, 1);
-    for (int k = 0; k < 12; ++k) {
-        EXPECT_EQ(faces.Planes[k].Separates, k == 0 || k == 7) << "plane " << k;
+    const FacePlaneStep& plane0 = faces.Steps[0];
+    EXPECT_EQ(plane0.Owner, DMath::Whose::First);
+    EXPECT_EQ(plane0.Plane, 0);
+    EXPECT_EQ(plane0.Normal.x, 1);
+    EXPECT_EQ(plane0.D, -0.5f);
+    for (int k = 0; k < 8; ++k) {
+        // Bit 0 of a corner's number picks the -x side of its cube.
+        EXPECT_EQ(plane0.FirstDistances[k], (k & 1) == 0 ? 0.0f : -1.0f) << k;
+        EXPECT_EQ(plane0.SecondDistances[k], (k & 1) == 0 ? 1.0f : 0.0f) << k;
     }
+    EXPECT_EQ(plane0.FirstSide, -1);
+    EXPECT_EQ(plane0.SecondSide, 1);
+    EXPECT_TRUE(plane0.Holds);
+    EXPECT_TRUE(plane0.Touching);
 
+    // Overlapping by half: no plane separates them, and the test tries all twelve.
     const OrientedBoxesExplanation overlapping = ExplainOrientedBoxesCollide(Cube(0), Cube(0.5f));
-    EXPECT_EQ(overlapping.Planes[0].SecondSide, 0);
-    EXPECT_EQ(overlapping.FirstSeparating, -1);
+    ASSERT_EQ(overlapping.Count, FacePlaneCount);
+    EXPECT_EQ(overlapping.Steps[0].Owner, DMath::Whose::First);
+    EXPECT_EQ(overlapping.Steps[0].Plane, 0);
+    EXPECT_EQ(overlapping.Steps[0].SecondSide, 0);
+    for (const FacePlaneStep& step : overlapping.Steps) {
+        EXPECT_FALSE(step.Holds);
+    }
     EXPECT_TRUE(overlapping.Collide);
 }
 

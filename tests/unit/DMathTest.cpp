@@ -1,9 +1,11 @@
 #include "DMath/DMath.h"
+#include "tests/support/Plain.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -66,6 +68,27 @@ TEST(Intervals, OpenRangeExcludesBothBounds) {
     EXPECT_FALSE(InOpenRange(7, 10, 5));
 }
 
+// IntervalsOverlap tells its listener of the tests it makes, in the order written down plainly
+// (Plain::IntervalTries), and answers what the last one found.
+void ExpectTheTestsOrder(float min1, float max1, float min2, float max2) {
+    struct Heard {
+        std::vector<Plain::IntervalTry> tests;
+        bool operator()(IntervalTest test, bool held, int32_t /*line*/ = 0) {
+            tests.push_back({Col2D::Axis::X, test, held});
+            return held;
+        }
+    } heard;
+    const bool overlap = IntervalsOverlap(min1, max1, min2, max2, heard);
+    std::vector<Plain::IntervalTry> tries;
+    EXPECT_EQ(overlap, Plain::IntervalTries(Col2D::Axis::X, min1, max1, min2, max2, tries));
+    ASSERT_EQ(heard.tests.size(), tries.size()) << min1 << ", " << max1 << ", " << min2;
+    for (size_t k = 0; k < tries.size(); ++k) {
+        EXPECT_EQ(heard.tests[k].Test, tries[k].Test) << k;
+        EXPECT_EQ(heard.tests[k].Holds, tries[k].Holds) << k;
+    }
+    EXPECT_EQ(heard.tests.back().Holds, overlap);
+}
+
 TEST(Intervals, OverlapIsStrictAndSymmetric) {
     struct Case {
         float min1, max1, min2, max2;
@@ -84,6 +107,8 @@ TEST(Intervals, OverlapIsStrictAndSymmetric) {
             << "[" << c.min1 << ", " << c.max1 << "] [" << c.min2 << ", " << c.max2 << "]";
         EXPECT_EQ(IntervalsOverlap(c.min2, c.max2, c.min1, c.max1), c.overlap)
             << "swapped [" << c.min1 << ", " << c.max1 << "] [" << c.min2 << ", " << c.max2 << "]";
+        ExpectTheTestsOrder(c.min1, c.max1, c.min2, c.max2);
+        ExpectTheTestsOrder(c.min2, c.max2, c.min1, c.max1);
     }
 }
 

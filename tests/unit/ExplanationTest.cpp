@@ -24,16 +24,7 @@ static_assert(PlainRecord<Col2D::CirclesExplanation> && PlainRecord<Col2D::AxisR
               PlainRecord<Col3D::SpheresExplanation> &&
               PlainRecord<Col3D::OrientedBoxesExplanation>);
 
-// The shape of a pair's member: itself, or the shape that a turned rectangle or a crate holds.
-template <typename Shape> const Shape& ShapeOf(const Shape& shape) {
-    return shape;
-}
-const Col2D::OrientedRect& ShapeOf(const Pairs::TiltRect& rect) {
-    return rect.Shape;
-}
-const Col3D::OrientedBox& ShapeOf(const Pairs::Crate& crate) {
-    return crate.Shape;
-}
+using Pairs::ShapeOf;
 
 template <typename Member>
 void ExpectExplained(const char* set, const std::vector<Pairs::Pair<Member>>& pairs) {

@@ -2,9 +2,11 @@
 // stop at the first that separates and compute lines and distances inline. Here they are held to
 // the plain forms, which classify both shapes against every line and plane corner by corner
 // and never stop early, over many seeded inputs: shapes as the scenes draw them, pairs a hair's
-// breadth from contact, degenerate shapes and wild values.
+// breadth from contact, degenerate shapes and wild values. Their explanations' steps are held to
+// the plain form of the order on the same inputs.
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
+#include "tests/support/ExplanationCheck.h"
 #include "tests/support/Plain.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +229,8 @@ TEST(FastForms, OrientedRectsCollideGivesThePlainAnswer) {
             const bool fast = Col2D::OrientedRectsCollide(pair.First, pair.Second);
             ASSERT_EQ(fast, Plain::OrientedRectsCollide(pair.First, pair.Second))
                 << source.Name << ", trial " << trial;
+            ASSERT_EQ(ExplanationCheck::Mismatch(pair.First, pair.Second), "")
+                << source.Name << ", trial " << trial;
             overlaps += fast ? 1 : 0;
         }
         if (source.BothAnswers) {
@@ -375,6 +379,8 @@ TEST(FastForms, OrientedBoxesCollideGivesThePlainAnswer) {
             const BoxPair pair = source.Draw(random);
             const bool fast = Col3D::OrientedBoxesCollide(pair.First, pair.Second);
             ASSERT_EQ(fast, Plain::OrientedBoxesCollide(pair.First, pair.Second))
+                << source.Name << ", trial " << trial;
+            ASSERT_EQ(ExplanationCheck::Mismatch(pair.First, pair.Second), "")
                 << source.Name << ", trial " << trial;
             overlaps += fast ? 1 : 0;
         }

@@ -1,7 +1,8 @@
-// Properties over many seeded random shapes: every collide test is symmetric, and the oriented
-// tests give the answers of their plain forms.
+// Properties over many seeded random shapes: every collide test is symmetric, the oriented
+// tests give the answers of their plain forms, and every explanation takes the test's steps.
 #include "Col2D/Col2D.h"
 #include "Col3D/Col3D.h"
+#include "tests/support/ExplanationCheck.h"
 #include "tests/support/Plain.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,47 @@ TEST(Properties, SpatialTestsAreSymmetric) {
         const Col3D::OrientedBox b2 = random.Box();
         EXPECT_EQ(Col3D::OrientedBoxesCollide(b1, b2), Col3D::OrientedBoxesCollide(b2, b1));
     }
+}
+
+// On whole coordinates, where shapes often touch: each explanation, both ways round, takes the
+// steps of the test in its order with their figures, and calls a step touching exactly where
+// they say so.
+TEST(Properties, ExplanationsTakeTheTestsSteps) {
+    RandomShapes random(4);
+    int touching = 0;
+    const auto expect = [&touching](const auto& a, const auto& b, const auto& explanation,
+                                    int trial) {
+        ASSERT_EQ(ExplanationCheck::Mismatch(a, b), "") << "trial " << trial;
+        ASSERT_EQ(ExplanationCheck::Mismatch(b, a), "") << "trial " << trial << ", swapped";
+        for (int32_t k = 0; k < explanation.Count; ++k) {
+            touching += explanation.Steps[k].Touching ? 1 : 0;
+        }
+    };
+    for (int trial = 0; trial < Trials; ++trial) {
+        const Col2D::Circle c1{{random.Whole(0, 40), random.Whole(0, 40)}, random.Whole(0, 9)};
+        const Col2D::Circle c2{{random.Whole(0, 40), random.Whole(0, 40)}, random.Whole(0, 9)};
+        expect(c1, c2, Col2D::ExplainCirclesCollide(c1, c2), trial);
+
+        const Vec2 min1{random.Whole(0, 40), random.Whole(0, 40)};
+        const Vec2 min2{random.Whole(0, 40), random.Whole(0, 40)};
+        const Col2D::AxisRect a{min1, {min1.x + random.Whole(0, 19), min1.y + random.Whole(0, 19)}};
+        const Col2D::AxisRect b{min2, {min2.x + random.Whole(0, 19), min2.y + random.Whole(0, 19)}};
+        expect(a, b, Col2D::ExplainAxisRectsCollide(a, b), trial);
+
+        const Col2D::OrientedRect r1 = random.Rect();
+        const Col2D::OrientedRect r2 = random.Rect();
+        expect(r1, r2, Col2D::ExplainOrientedRectsCollide(r1, r2), trial);
+
+        const Col3D::Sphere s1{{random.Whole(-2, 2), random.Whole(0, 4), 0}, random.Whole(0, 2)};
+        const Col3D::Sphere s2{{random.Whole(-2, 2), random.Whole(0, 4), 0}, random.Whole(0, 2)};
+        expect(s1, s2, Col3D::ExplainSpheresCollide(s1, s2), trial);
+
+        const Col3D::OrientedBox b1 = random.Box();
+        const Col3D::OrientedBox b2 = random.Box();
+        expect(b1, b2, Col3D::ExplainOrientedBoxesCollide(b1, b2), trial);
+    }
+    // Touching must be common, or the property shows little of it.
+    EXPECT_GT(touching, Trials / 10);
 }
 
 TEST(Properties, OrientedTestsGiveThePlainFormsAnswers) {

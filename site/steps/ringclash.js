@@ -1,0 +1,92 @@
+// Ringclash's steps: the cursor circle and one circle, through the one comparison that
+// CirclesCollide makes, the distance of the centres against the sum of the radii. The step
+// draws a circle round the cursor circle's centre as wide as the radii add up to: the other
+// centre lies inside it exactly when the circles overlap. The step is the Test.Steps[0] of the
+// record (site/layer.js reads it).
+"use strict";
+
+(function () {
+    const L = ClashLayer;
+    const S = ClashSteps;
+    const C = L.Colours;
+
+    // Whether circle n lies under the pointer, the cursor circle's centre.
+    const underPointer = (r) => (n) =>
+        Math.hypot(n.Shape.Centre.x - r.Cursor.Centre.x, n.Shape.Centre.y - r.Cursor.Centre.y) <=
+        n.Shape.Radius;
+
+    // What the comparison found, with figures that never compare falsely: where rounding would
+    // show two equal numbers, the difference is given instead.
+    function found(step, cursor, n, other) {
+        const sum = `${L.figure(step.RadiusSum)} (${L.figure(cursor.Radius)} + ${L.figure(n.Shape.Radius)})`;
+        const apart = `The centres are ${L.figure(step.Distance)} pixels apart and the radii add up to ${sum}.`;
+        const gap = step.RadiusSum - step.Distance;
+        if (step.Touching) {
+            return `The centres are exactly as far apart as the radii add up to, ${L.figure(step.Distance)} pixels: the rims touch. The test counts touching as apart: it answers apart.`;
+        }
+        const close = L.figure(step.Distance) === L.figure(step.RadiusSum);
+        if (step.Holds) {
+            const by = close
+                ? `The centres are ${S.amount(gap)} pixels closer than the radii add up to, ${sum}`
+                : `${apart} The centres are closer, by ${S.amount(gap)} pixels`;
+            return `${by}: the circles overlap, and the centre of ${other} lies inside the dashed circle. The test answers overlapping.`;
+        }
+        const by = close
+            ? `The centres are ${S.amount(-gap)} pixels farther apart than the radii add up to, ${sum}`
+            : `${apart} The centres are farther apart, by ${S.amount(-gap)} pixels`;
+        return `${by}: the rims do not meet, and the centre of ${other} lies outside the dashed circle. The test answers apart.`;
+    }
+
+    function draw(ctx, v, cursor, n, step) {
+        const a = cursor.Centre;
+        const b = n.Shape.Centre;
+        const colour = step.Holds ? C.overlap : C.apart;
+        // The reach of the radii together, round the cursor circle's centre.
+        ctx.setLineDash([4 * v.px, 3 * v.px]);
+        for (const [width, stroke] of [
+            [4, "#000"],
+            [2, colour],
+        ]) {
+            ctx.lineWidth = width * v.px;
+            ctx.strokeStyle = stroke;
+            ctx.beginPath();
+            ctx.arc(a.x, a.y, step.RadiusSum, 0, 2 * Math.PI);
+            ctx.stroke();
+        }
+        S.rimmed(ctx, v, a.x, a.y, b.x, b.y, C.cursor, 2);
+        S.dot(ctx, v, a.x, a.y, C.cursor);
+        S.dot(ctx, v, b.x, b.y, colour);
+    }
+
+    S.steps({
+        none: "No circle is near the cursor circle: move it near one to step through the test.",
+        glossary: [
+            [
+                "sum of the radii",
+                "The two radii added together: how far apart the centres may be for the rims just to meet. Closer than that, the circles overlap.",
+            ],
+            [
+                "touching",
+                "Centres exactly as far apart as the radii add up to: the rims meet at one point. The test counts touching as apart.",
+            ],
+        ],
+        focus(r) {
+            const n = S.partner(r, underPointer(r));
+            if (!n) return null;
+            const step = n.Test.Steps[0];
+            const other = `circle ${n.Index}`;
+            return {
+                key: n.Index,
+                title: S.title("circle", other, n.Test.Collide),
+                count: n.Test.Count,
+                step: () => ({
+                    lines: [{ file: "Col2D/Col2D.cpp", line: step.Line }],
+                    words: () =>
+                        `is the distance of the centres less than the sum of the radii? ${found(step, r.Cursor, n, other)}`,
+                    draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
+                }),
+                notNeeded: () => "The test has this one step: it always makes its comparison.",
+            };
+        },
+    });
+})();

@@ -1,0 +1,35 @@
+# Fails when a file of FILES (separated by "|") holds a fused multiply-add instruction of 64-bit
+# ARM, as OBJDUMP disassembles it, or when FUSED, built to fuse, holds none, so that the search
+# is known to find them. A fused multiply-add rounds once where the source rounds twice.
+cmake_minimum_required(VERSION 3.25)
+function(count_fused file count first)
+    execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${file} OUTPUT_VARIABLE code
+                    RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${OBJDUMP} cannot read ${file}: ${result}")
+    endif()
+    string(REGEX MATCHALL "\t(fn?madd|fn?msub|fmla|fmls)\t[^\n]*" fused "${code}")
+    list(LENGTH fused length)
+    set(${count} ${length} PARENT_SCOPE)
+    if(length GREATER 0)
+        list(GET fused 0 instruction)
+        string(STRIP "${instruction}" instruction)
+        set(${first} "${instruction}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+count_fused(${FUSED} count first)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no fused multiply-add found in ${FUSED}, which was built to fuse")
+endif()
+message(STATUS "${FUSED}, built to fuse: ${count} fused multiply-adds, such as ${first}")
+
+string(REPLACE "|" ";" files "${FILES}")
+foreach(file IN LISTS files)
+    count_fused(${file} count first)
+    if(count GREATER 0)
+        message(SEND_ERROR "${file}: ${count} fused multiply-adds, such as ${first}")
+    else()
+        message(STATUS "${file}: no fused multiply-add")
+    endif()
+endforeach()
