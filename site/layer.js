@@ -319,6 +319,7 @@ window.ClashLayer = (function () {
         lookBack: () => (on && program && program.lookBack) || 0,
         Colours,
         line,
+        NoDash,
         label,
         tag,
         awayFrom,
