@@ -185,13 +185,13 @@ window.ClashSteps = (function () {
         },
         // Shared drawing for the steps: a line on a dark rim, so that it keeps its contrast
         // against any colour and the white floor.
-        rimmed(ctx, v, x1, y1, x2, y2, colour, width = 2, dash = null) {
+        rimmed(ctx, v, x1, y1, x2, y2, colour, width = 2, dash = L.NoDash) {
             L.line(ctx, v, x1, y1, x2, y2, "#000", width + 2, dash);
             L.line(ctx, v, x1, y1, x2, y2, colour, width, dash);
         },
         // A dot on a dark rim.
         dot(ctx, v, x, y, colour, radius = 3.5) {
-            ctx.setLineDash([]);
+            ctx.setLineDash(L.NoDash);
             ctx.beginPath();
             ctx.arc(x, y, radius * v.px, 0, 2 * Math.PI);
             ctx.fillStyle = colour;
