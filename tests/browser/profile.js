@@ -1,7 +1,8 @@
 // Where each page's main thread spends its time: the DevTools profiler over 10 seconds of the
-// page, paced, "Show the test" on, the pointer sweeping the picture, the CPU slowed four and six
-// times, and the functions that took the most time of their own, as shares of the time the thread
-// was busy. Run over the site built with the WebAssembly functions' names (preset
+// page, paced, everything the page shows on ("Show the test" with its step view, and "Compare
+// with the exact answer"), the pointer sweeping the picture, the CPU slowed four and six times,
+// and the functions that took the most time of their own, as shares of the time the thread was
+// busy. Run over the site built with the WebAssembly functions' names (preset
 // browser-profile), so that the program's functions are named too. The tests never run this.
 //   node profile.js [site folder] [functions a table]
 import { join } from "node:path";
@@ -44,6 +45,7 @@ async function profile(browser, url, throttle) {
     await page.goto(url);
     await page.waitForFunction(() => document.body.dataset.state === "running");
     await page.getByRole("switch", { name: "Show the test" }).check();
+    await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
     const box = await page.locator("#canvas").boundingBox();
     await session.send("Profiler.enable");
     await session.send("Profiler.start");
