@@ -2,7 +2,7 @@
 // (site/compare.js).
 #include "demos/CompareLayer.h"
 #include "demos/ModuleRecords.h"
-#include "demos/crateclash/Crateclash.h"
+#include "demos/crateclash/CrateclashExplain.h" // the description of Exactness::Along
 
 #include "Exactness/Cases.h"
 
@@ -34,16 +34,6 @@ struct CaseFigure {
 CaseFigure Figure;
 
 } // namespace CrateclashCompareLayer
-
-template <> struct Records::Described<Exactness::Along> {
-    using Along = Exactness::Along;
-    static constexpr std::string_view Name = "Exactness::Along";
-    static constexpr std::array Values = {
-        Value("Centres", Along::Centres),     Value("Axis", Along::Axis),
-        Value("FirstSide", Along::FirstSide), Value("SecondSide", Along::SecondSide),
-        Value("EdgeCross", Along::EdgeCross), Value("Hull", Along::Hull),
-    };
-};
 
 template <> struct Records::Described<CrateclashCompareLayer::EdgeOnBox> {
     using R = CrateclashCompareLayer::EdgeOnBox;
