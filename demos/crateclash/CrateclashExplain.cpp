@@ -227,7 +227,7 @@ Camera InsetCamera(const OrientedBox& first, const OrientedBox& second, Point si
 
 InsetBox InsetOf(const OrientedBox& box, int32_t index, Vec3 colour, const Camera& camera,
                  const Point& sight) {
-    InsetBox inset{index, colour, static_cast<float>(Dot(CentreOf(box), sight)), {}, {}, {}};
+    InsetBox inset{index, colour, static_cast<float>(Dot(CentreOf(box), sight)), {}, {}, {}, {}};
     for (int k = 0; k < 8; ++k) {
         inset.Corners[k] = Project(camera, box.Corners[k]);
     }
@@ -412,7 +412,12 @@ FocusedPair FocusOn(std::span<const OrientedBoxItem> shapes, int32_t first, int3
     const Point sight = FrameCamera::EyeOf(camera, eye) ? Sub(middle, At(eye)) : Point{-1, -1, -1};
     const int32_t index[2] = {first, second};
     const Vec3 colour[2] = {shapes[first].Colour, shapes[second].Colour};
-    return Focus(a, b, index, colour, sight);
+    FocusedPair focus = Focus(a, b, index, colour, sight);
+    for (int k = 0; k < 8; ++k) {
+        focus.Boxes[0].Drawn[k] = Project(camera, a.Corners[k]);
+        focus.Boxes[1].Drawn[k] = Project(camera, b.Corners[k]);
+    }
+    return focus;
 }
 
 FocusedPair FocusOnCase(int32_t k) {

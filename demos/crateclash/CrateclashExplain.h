@@ -57,6 +57,9 @@ struct InsetBox {
     FrameCamera::WindowPoint Corners[8];
     FrameCamera::WindowPoint Faces[6]; // the middle of each face, in the order of Planes
     int32_t FaceSeen[6];               // the face looks towards the eye
+    // The corners in the frame's picture, for its labels to keep clear of; none is in front in
+    // a constructed pair, which the frame does not show.
+    FrameCamera::WindowPoint Drawn[8];
 };
 
 // A plane's patch that reaches past both boxes, in the inset; Drawn is 0 for a plane without one.
@@ -177,6 +180,7 @@ template <> struct Records::Described<Crateclash::InsetBox> {
         Field("Corners", &R::Corners, offsetof(R, Corners)),
         Field("Faces", &R::Faces, offsetof(R, Faces)),
         Field("FaceSeen", &R::FaceSeen, offsetof(R, FaceSeen)),
+        Field("Drawn", &R::Drawn, offsetof(R, Drawn)),
     };
 };
 

@@ -162,7 +162,7 @@
             const other = r.Others[outline.Other];
             const top = corners.reduce((a, b) => (b.Y < a.Y ? b : a));
             labels.push({
-                text: `plane parts ${r.Picked} | ${other.Index}`,
+                text: `${v.narrow ? "parts" : "plane parts"} ${r.Picked} | ${other.Index}`,
                 at: [top.X, top.Y],
                 away: [r.PickedCentre.X, r.PickedCentre.Y],
                 colour: C.apart,
@@ -188,12 +188,12 @@
             const colour = other.Test.Collide ? C.overlap : C.apart;
             ctx.setLineDash([]);
             ctx.beginPath();
-            ctx.arc(other.Centre.X, other.Centre.Y, 3 * v.px, 0, 2 * Math.PI);
+            ctx.arc(other.Centre.X, other.Centre.Y, 2.5 * v.px, 0, 2 * Math.PI);
             ctx.strokeStyle = "#000";
-            ctx.lineWidth = 3.5 * v.px;
+            ctx.lineWidth = 3 * v.px;
             ctx.stroke();
             ctx.strokeStyle = colour;
-            ctx.lineWidth = 1.5 * v.px;
+            ctx.lineWidth = 1.25 * v.px;
             ctx.stroke();
             if (other.Test.Collide || numbered.has(k)) {
                 labels.unshift({
@@ -206,9 +206,39 @@
                 });
             }
         });
-        // The picked box's number just above its outline.
+        // The step view's partner, ringed.
+        const partner = r.Focus.Shown && r.Focus.Case < 0 ? r.Focus.Boxes[1].Index : -1;
+        const ringed = r.Others.find((o) => o.Index === partner && o.Centre.InFront);
+        if (ringed) {
+            ctx.setLineDash([]);
+            ctx.beginPath();
+            ctx.arc(ringed.Centre.X, ringed.Centre.Y, 8 * v.px, 0, 2 * Math.PI);
+            ctx.strokeStyle = "#000";
+            ctx.lineWidth = 4.5 * v.px;
+            ctx.stroke();
+            ctx.strokeStyle = C.cursor;
+            ctx.lineWidth = 2 * v.px;
+            ctx.stroke();
+        }
+        // The picked box's number just above its outline. The labels keep clear of its outline,
+        // of the focused pair, of the partner's ring and of every other box's middle.
         const ends = r.Edges.flatMap((edge) => [edge.From, edge.To]).filter(shown);
-        const outline = ends.length > 0 ? [Labels.hull(ends.map((p) => [p.X, p.Y]))] : [];
+        const square = (p, half) => [
+            [p.X - half, p.Y - half],
+            [p.X + half, p.Y - half],
+            [p.X + half, p.Y + half],
+            [p.X - half, p.Y + half],
+        ];
+        const pair = r.Focus.Shown
+            ? r.Focus.Boxes.map((box) => box.Drawn).filter((box) => box.every(shown))
+            : [];
+        const outline = [
+            ...(ends.length > 0 ? [Labels.hull(ends.map((p) => [p.X, p.Y]))] : []),
+            ...pair.map((box) => Labels.hull(box.map((p) => [p.X, p.Y]))),
+            ...r.Others.filter((o) => o.Centre.InFront).map((o) =>
+                square(o.Centre, (o === ringed ? 11 : 4) * v.px),
+            ),
+        ];
         if (ends.length > 0) {
             const top = ends.reduce((a, b) => (b.Y < a.Y ? b : a));
             labels.unshift({

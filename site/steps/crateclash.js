@@ -312,22 +312,6 @@
         );
     }
 
-    // Marks the partner on the frame's picture: a ring round its middle.
-    function drawPartner(ctx, v, r, f) {
-        if (f.Case >= 0) return;
-        const other = r.Others.find((o) => o.Index === f.Boxes[1].Index);
-        if (!other || !other.Centre.InFront) return;
-        ctx.setLineDash([]);
-        ctx.beginPath();
-        ctx.arc(other.Centre.X, other.Centre.Y, 9 * v.px, 0, 2 * Math.PI);
-        ctx.strokeStyle = "#000";
-        ctx.lineWidth = 4.5 * v.px;
-        ctx.stroke();
-        ctx.strokeStyle = C.cursor;
-        ctx.lineWidth = 2 * v.px;
-        ctx.stroke();
-    }
-
     S.steps({
         none: "No other box is in the scene: there is no pair to step through.",
         glossary: [
@@ -369,10 +353,7 @@
                 step: (k) => ({
                     lines: [{ file: "Col3D/Col3D.cpp", line: steps[k].Line }],
                     words: () => stepWords(f, k),
-                    draw: (ctx, v) => {
-                        drawPartner(ctx, v, r, f);
-                        drawInset(f, k);
-                    },
+                    draw: () => drawInset(f, k),
                 }),
                 notNeeded: () =>
                     f.Test.Count < 12
