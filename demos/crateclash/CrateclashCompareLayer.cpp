@@ -1,8 +1,9 @@
 // What the "Compare with the exact answer" switch of Crateclash's page calls after each frame
 // (site/compare.js).
 #include "demos/CompareLayer.h"
+#include "demos/ExactnessRecords.h"
 #include "demos/ModuleRecords.h"
-#include "demos/crateclash/CrateclashExplain.h" // the description of Exactness::Along
+#include "demos/crateclash/Crateclash.h"
 
 #include "Exactness/Cases.h"
 

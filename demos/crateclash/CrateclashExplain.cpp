@@ -303,16 +303,10 @@ FocusedPair Focus(const OrientedBox& first, const OrientedBox& second, const int
         patch.Drawn = PlanePatch(owner, step.Plane, first, second, camera, patch.Corners) ? 1 : 0;
     }
     const Exactness::Comparison c = Exactness::CompareOrientedBoxes(first, second);
+    focus.Exact = ExactnessRecords::AnswerOf(c);
     const Exactness::Direction& d = c.Deciding;
-    focus.Exact = {
-        c.TestCollide ? 1 : 0,
-        c.ExactCollide ? 1 : 0,
-        static_cast<int32_t>(c.Why),
-        d.Kind,
-        d.Index,
-        d.Other,
-        static_cast<float>(d.Margin),
-        PatchAcross({d.Normal[0], d.Normal[1], d.Normal[2]}, d.Offset, first, second, camera)};
+    focus.ExactPlane =
+        PatchAcross({d.Normal[0], d.Normal[1], d.Normal[2]}, d.Offset, first, second, camera);
     return focus;
 }
 } // namespace

@@ -12,7 +12,7 @@
 #include "demos/ModuleRecords.h"
 #include "demos/crateclash/Crateclash.h"
 
-#include "Exactness/Exactness.h"
+#include "demos/ExactnessRecords.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -68,18 +68,6 @@ struct InsetPatch {
     FrameCamera::WindowPoint Corners[4];
 };
 
-// The exact answer for the focused pair (Exactness::CompareOrientedBoxes).
-struct ExactAnswer {
-    int32_t TestCollide;
-    int32_t ExactCollide;
-    int32_t Cause; // an Exactness::Cause
-    Exactness::Along Along;
-    int32_t Index; // as Exactness::Direction has them
-    int32_t Other;
-    float Margin;     // the gap along the deciding direction (the depth if negative)
-    InsetPatch Plane; // the deciding plane, halfway across the gap or the overlap
-};
-
 // The pair the step view walks through.
 struct FocusedPair {
     int32_t Shown; // 0 with no pair: a scene of fewer than two boxes
@@ -87,7 +75,8 @@ struct FocusedPair {
     InsetBox Boxes[2];                        // the picked box (a case's first) and its partner
     Col3D::OrientedBoxesExplanation Test;     // ExplainOrientedBoxesCollide(first, partner)
     InsetPatch Planes[Col3D::FacePlaneCount]; // the face plane of each step of Test, in its order
-    ExactAnswer Exact;
+    ExactnessRecords::Answer Exact;           // Exactness::CompareOrientedBoxes(first, partner)
+    InsetPatch ExactPlane; // its deciding plane, halfway across the gap or the overlap
 };
 
 struct FrameExplanation {
@@ -160,16 +149,6 @@ template <> struct Records::Described<Crateclash::PlaneOutline> {
     };
 };
 
-template <> struct Records::Described<Exactness::Along> {
-    using Along = Exactness::Along;
-    static constexpr std::string_view Name = "Exactness::Along";
-    static constexpr std::array Values = {
-        Value("Centres", Along::Centres),     Value("Axis", Along::Axis),
-        Value("FirstSide", Along::FirstSide), Value("SecondSide", Along::SecondSide),
-        Value("EdgeCross", Along::EdgeCross), Value("Hull", Along::Hull),
-    };
-};
-
 template <> struct Records::Described<Crateclash::InsetBox> {
     using R = Crateclash::InsetBox;
     static constexpr std::string_view Name = "Crateclash::InsetBox";
@@ -193,21 +172,6 @@ template <> struct Records::Described<Crateclash::InsetPatch> {
     };
 };
 
-template <> struct Records::Described<Crateclash::ExactAnswer> {
-    using R = Crateclash::ExactAnswer;
-    static constexpr std::string_view Name = "Crateclash::ExactAnswer";
-    static constexpr std::tuple Fields = {
-        Flag("TestCollide", &R::TestCollide, offsetof(R, TestCollide)),
-        Flag("ExactCollide", &R::ExactCollide, offsetof(R, ExactCollide)),
-        Field("Cause", &R::Cause, offsetof(R, Cause)),
-        Field("Along", &R::Along, offsetof(R, Along)),
-        Field("Index", &R::Index, offsetof(R, Index)),
-        Field("Other", &R::Other, offsetof(R, Other)),
-        Field("Margin", &R::Margin, offsetof(R, Margin)),
-        Field("Plane", &R::Plane, offsetof(R, Plane)),
-    };
-};
-
 template <> struct Records::Described<Crateclash::FocusedPair> {
     using R = Crateclash::FocusedPair;
     static constexpr std::string_view Name = "Crateclash::FocusedPair";
@@ -218,6 +182,7 @@ template <> struct Records::Described<Crateclash::FocusedPair> {
         Field("Test", &R::Test, offsetof(R, Test)),
         Field("Planes", &R::Planes, offsetof(R, Planes)),
         Field("Exact", &R::Exact, offsetof(R, Exact)),
+        Field("ExactPlane", &R::ExactPlane, offsetof(R, ExactPlane)),
     };
 };
 

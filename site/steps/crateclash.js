@@ -110,9 +110,9 @@
             e.Along === "EdgeCross"
                 ? `a plane along edge ${axes[e.Index]} of ${names[0]} and edge ${axes[e.Other]} of ${names[1]} (a direction the test never tries)`
                 : e.Along === "FirstSide"
-                  ? `a plane square to axis ${axes[e.Index]} of ${names[0]}, parallel to two of its faces`
+                  ? `a plane parallel to two faces of ${names[0]} (square to its axis ${axes[e.Index]})`
                   : e.Along === "SecondSide"
-                    ? `a plane square to axis ${axes[e.Index]} of ${names[1]}, parallel to two of its faces`
+                    ? `a plane parallel to two faces of ${names[1]} (square to its axis ${axes[e.Index]})`
                     : "a side of the hull of the two boxes";
         const verdict = e.ExactCollide
             ? `overlapping: they overlap least across ${plane}, by ${S.amount(-e.Margin)}`
@@ -122,7 +122,7 @@
         const agree =
             e.TestCollide === e.ExactCollide
                 ? "The test agrees."
-                : `The test says ${e.TestCollide ? "overlapping" : "apart"}: they differ.`;
+                : `The test says ${e.TestCollide ? "overlapping" : "apart"}, because of ${ClashCompare.causeName(e.Cause)}.`;
         return `The exact answer (pink plane in the inset): ${verdict}. ${agree}`;
     }
 
@@ -219,8 +219,8 @@
             const fill = step.Holds ? "rgba(90, 209, 255, 0.22)" : "rgba(255, 210, 63, 0.16)";
             patch(ctx, plane.Corners.map(at), colour, fill);
         }
-        if (comparing() && f.Exact.Plane.Drawn) {
-            patch(ctx, f.Exact.Plane.Corners.map(at), Exact, "rgba(255, 107, 214, 0.16)");
+        if (comparing() && f.ExactPlane.Drawn) {
+            patch(ctx, f.ExactPlane.Corners.map(at), Exact, "rgba(255, 107, 214, 0.16)");
         }
         // The other box's corners by their side of the plane.
         const other = f.Boxes[mine ? 1 : 0];
@@ -266,8 +266,8 @@
                 near: 12,
             });
         }
-        if (comparing() && f.Exact.Plane.Drawn) {
-            const corner = f.Exact.Plane.Corners.map(at).reduce((a, p) => (p[1] < a[1] ? p : a));
+        if (comparing() && f.ExactPlane.Drawn) {
+            const corner = f.ExactPlane.Corners.map(at).reduce((a, p) => (p[1] < a[1] ? p : a));
             labels.push({
                 text: `exact: ${f.Exact.ExactCollide ? "overlapping" : "apart"}`,
                 at: corner,

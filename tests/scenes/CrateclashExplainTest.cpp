@@ -195,7 +195,7 @@ TEST(CrateclashFocus, AConstructedPairCarriesTheExactAnswer) {
         EXPECT_EQ(f.Test.Collide, c.Expected.TestCollide) << c.Name;
         EXPECT_EQ(f.Exact.ExactCollide != 0, c.Expected.ExactCollide) << c.Name;
         EXPECT_EQ(f.Exact.Cause, static_cast<int32_t>(c.Expected.Why)) << c.Name;
-        EXPECT_EQ(f.Exact.Plane.Drawn, 1) << c.Name;
+        EXPECT_EQ(f.ExactPlane.Drawn, 1) << c.Name;
     }
     // The test calls it overlapping; a plane along an edge of each parts the boxes.
     const Crateclash::FocusedPair edges = Crateclash::FocusOnCase(0);
