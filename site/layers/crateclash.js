@@ -67,14 +67,22 @@
             a.y < b.y + b.h + gap &&
             b.y < a.y + a.h + gap,
         // Places labels [{ text, at: [x, y], away: [x, y] }] of font size size: the first ring
-        // tried lies on the side away from `away`. Returns the placed ones with their rect.
-        place(ctx, labels, { width, height, avoid, size, unit = 1 }) {
+        // tried lies on the side away from `away`; with anywhere, a label the rings find no room
+        // for goes to the nearest free place. Returns the placed ones with their rect.
+        place(ctx, labels, { width, height, avoid, size, unit = 1, anywhere = false }) {
             const placed = [];
             ctx.font = `600 ${size * unit}px system-ui, sans-serif`;
             for (const label of labels) {
                 const w = ctx.measureText(label.text).width + 8 * unit;
                 const h = (size + 6) * unit;
                 const [ax, ay] = label.at;
+                const fits = (rect) =>
+                    rect.x >= 2 * unit &&
+                    rect.y >= 2 * unit &&
+                    rect.x + w <= width - 2 * unit &&
+                    rect.y + h <= height - 2 * unit &&
+                    !avoid.some((polygon) => Labels.meets(rect, polygon)) &&
+                    !placed.some((other) => Labels.overlaps(rect, other.rect, 3 * unit));
                 const [fx, fy] = label.away ?? [ax, ay + 1];
                 const start = ax === fx && ay === fy ? -Math.PI / 2 : Math.atan2(ay - fy, ax - fx);
                 let found = null;
@@ -85,17 +93,18 @@
                         const cx = ax + r * Math.cos(start + turn);
                         const cy = ay + r * Math.sin(start + turn);
                         const rect = { x: cx - w / 2, y: cy - h / 2, w, h };
-                        const inside =
-                            rect.x >= 2 * unit &&
-                            rect.y >= 2 * unit &&
-                            rect.x + w <= width - 2 * unit &&
-                            rect.y + h <= height - 2 * unit;
-                        if (
-                            inside &&
-                            !avoid.some((polygon) => Labels.meets(rect, polygon)) &&
-                            !placed.some((other) => Labels.overlaps(rect, other.rect, 3 * unit))
-                        )
-                            found = rect;
+                        if (fits(rect)) found = rect;
+                    }
+                }
+                // Else, where asked, the free place nearest the anchor anywhere in the picture.
+                if (!found && anywhere) {
+                    let far = Infinity;
+                    for (let y = 2 * unit; y + h <= height - 2 * unit; y += 6 * unit) {
+                        for (let x = 2 * unit; x + w <= width - 2 * unit; x += 6 * unit) {
+                            const d = Math.hypot(x + w / 2 - ax, y + h / 2 - ay);
+                            const rect = { x, y, w, h };
+                            if (d < far && fits(rect)) [found, far] = [rect, d];
+                        }
                     }
                 }
                 if (found) placed.push({ ...label, rect: found });

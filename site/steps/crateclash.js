@@ -296,6 +296,7 @@
             height,
             avoid: hulls,
             size: 12,
+            anywhere: true,
         });
         ClashCrateLabels.draw(ctx, placed, { size: 12 });
         layout = {
