@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace Crateclash {
 
@@ -150,6 +151,10 @@ Point Unit(const Point& a) {
     return length > 0 ? Scale(a, 1 / length) : Point{0, 0, 0};
 }
 
+// The inset's line of sight: from 30 degrees above the boxes, as the frame's camera looks down
+// on them, at a heading of its own that stays put while the frame's camera turns, so that the
+// inset keeps still while the learner reads it.
+const Point InsetSight = {-0.433, -0.5, -0.75};
 // The inset's window, the same 640 by 480 as the frame's, and the room its edges keep for labels.
 constexpr double InsetMargin = 70;
 // The smaller box spans at least this share of the inset's width, cutting off the other box
@@ -173,8 +178,8 @@ Camera InsetCamera(const OrientedBox& first, const OrientedBox& second, Point si
     const OrientedBox* boxes[2] = {&first, &second};
     for (int b = 0; b < 2; ++b) {
         for (int k = 0; k < 2; ++k) {
-            low[b][k] = INFINITY;
-            high[b][k] = -INFINITY;
+            low[b][k] = std::numeric_limits<double>::infinity();
+            high[b][k] = -std::numeric_limits<double>::infinity();
         }
         for (const Vec3& corner : boxes[b]->Corners) {
             const Point p = Sub(At(corner), middle);
@@ -191,7 +196,7 @@ Camera InsetCamera(const OrientedBox& first, const OrientedBox& second, Point si
     const auto size = [&](int b) { return std::max(span(b, 0), span(b, 1)); };
     const int smaller = size(0) <= size(1) ? 0 : 1;
     double both[2] = {};
-    double scale = INFINITY;
+    double scale = std::numeric_limits<double>::infinity();
     for (int k = 0; k < 2; ++k) {
         const double lo = std::min(low[0][k], low[1][k]);
         const double hi = std::max(high[0][k], high[1][k]);
@@ -400,13 +405,9 @@ FocusedPair FocusOn(std::span<const OrientedBoxItem> shapes, int32_t first, int3
                     const Camera& camera) {
     const OrientedBox& a = shapes[first].Shape;
     const OrientedBox& b = shapes[second].Shape;
-    const Point middle = Scale(Add(CentreOf(a), CentreOf(b)), 0.5);
-    Vec3 eye{};
-    // Seen as the frame shows them, or from above and aside where the camera has no eye.
-    const Point sight = FrameCamera::EyeOf(camera, eye) ? Sub(middle, At(eye)) : Point{-1, -1, -1};
     const int32_t index[2] = {first, second};
     const Vec3 colour[2] = {shapes[first].Colour, shapes[second].Colour};
-    FocusedPair focus = Focus(a, b, index, colour, sight);
+    FocusedPair focus = Focus(a, b, index, colour, InsetSight);
     for (int k = 0; k < 8; ++k) {
         focus.Boxes[0].Drawn[k] = Project(camera, a.Corners[k]);
         focus.Boxes[1].Drawn[k] = Project(camera, b.Corners[k]);
@@ -421,9 +422,8 @@ FocusedPair FocusOnCase(int32_t k) {
     const Exactness::OrientedBoxCase& shown = cases[static_cast<std::size_t>(k)];
     const int32_t index[2] = {0, 1};
     const Vec3 colour[2] = {DMath::IndexColour(0), DMath::IndexColour(1)};
-    // From aside, a little above and ahead: both boxes and the gap between their edges show.
     FocusedPair focus = Focus(Exactness::Built(shown.First), Exactness::Built(shown.Second), index,
-                              colour, {-2, -0.9, -3});
+                              colour, InsetSight);
     focus.Case = k;
     return focus;
 }

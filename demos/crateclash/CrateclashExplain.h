@@ -4,8 +4,8 @@
 // the frame's camera drew them. Beside that, the pair in focus for the page's step view: the
 // picked box and its partner (or a constructed pair), every step of their test, each step's face
 // plane and the exact answer's deciding plane, seen through a camera of their own that frames the
-// two. Built into the browser's program only; the page reads the record from memory
-// (site/layers/crateclash.js, site/steps/crateclash.js).
+// two from a fixed direction. Built into the browser's program only; the page reads the record from
+// memory (site/layers/crateclash.js, site/steps/crateclash.js).
 #pragma once
 
 #include "demos/FrameCamera.h"
@@ -101,7 +101,8 @@ struct FrameExplanation {
 FrameExplanation ExplainFrame(std::span<const OrientedBoxItem> shapes, int32_t picked,
                               const FrameCamera::Camera& camera, int32_t partner = -1);
 
-// The focus on two boxes of the scene, items first and second, seen from the frame camera's eye.
+// The focus on two boxes of the scene, items first and second; camera is the frame's, which
+// their Drawn corners are seen through.
 FocusedPair FocusOn(std::span<const OrientedBoxItem> shapes, int32_t first, int32_t second,
                     const FrameCamera::Camera& camera);
 

@@ -36,29 +36,29 @@
             };
             return [...half(p), ...half([...p].reverse())];
         },
-        // Whether the rectangle { x, y, w, h } and the convex polygon overlap: no axis of
-        // either parts them.
-        meets(rect, polygon) {
-            if (polygon.length === 0) return false;
-            const corners = [
-                [rect.x, rect.y],
-                [rect.x + rect.w, rect.y],
-                [rect.x + rect.w, rect.y + rect.h],
-                [rect.x, rect.y + rect.h],
-            ];
-            const axes = [
-                [1, 0],
-                [0, 1],
-            ];
-            polygon.forEach((a, k) => {
+        // A convex polygon made ready for many tests against rectangles: its bounding box, and
+        // for each of its edges' normals the stretch it covers along it.
+        prepare(polygon) {
+            const xs = polygon.map((p) => p[0]);
+            const ys = polygon.map((p) => p[1]);
+            const x = Math.min(...xs);
+            const y = Math.min(...ys);
+            const axes = polygon.map((a, k) => {
                 const b = polygon[(k + 1) % polygon.length];
-                axes.push([a[1] - b[1], b[0] - a[0]]);
+                const [ax, ay] = [a[1] - b[1], b[0] - a[0]];
+                const along = polygon.map((q) => q[0] * ax + q[1] * ay);
+                return [ax, ay, Math.min(...along), Math.max(...along)];
             });
-            return axes.every(([ax, ay]) => {
-                const along = (q) => q[0] * ax + q[1] * ay;
-                const r = corners.map(along);
-                const g = polygon.map(along);
-                return Math.max(...r) > Math.min(...g) && Math.max(...g) > Math.min(...r);
+            return { box: { x, y, w: Math.max(...xs) - x, h: Math.max(...ys) - y }, axes };
+        },
+        // Whether the rectangle { x, y, w, h } and a prepared convex polygon overlap: no axis
+        // of either parts them (the rectangle's own axes are the polygon's bounding box).
+        meets(rect, prepared) {
+            if (prepared.axes.length === 0 || !Labels.overlaps(rect, prepared.box)) return false;
+            return prepared.axes.every(([ax, ay, low, high]) => {
+                const a = rect.x * ax + rect.y * ay;
+                const spread = [a, a + rect.w * ax, a + rect.h * ay, a + rect.w * ax + rect.h * ay];
+                return Math.max(...spread) > low && high > Math.min(...spread);
             });
         },
         overlaps: (a, b, gap = 0) =>
@@ -71,6 +71,7 @@
         // for goes to the nearest free place. Returns the placed ones with their rect.
         place(ctx, labels, { width, height, avoid, size, unit = 1, anywhere = false }) {
             const placed = [];
+            const obstacles = avoid.filter((polygon) => polygon.length > 0).map(Labels.prepare);
             ctx.font = `600 ${size * unit}px system-ui, sans-serif`;
             for (const label of labels) {
                 const w = ctx.measureText(label.text).width + 8 * unit;
@@ -81,7 +82,7 @@
                     rect.y >= 2 * unit &&
                     rect.x + w <= width - 2 * unit &&
                     rect.y + h <= height - 2 * unit &&
-                    !avoid.some((polygon) => Labels.meets(rect, polygon)) &&
+                    !obstacles.some((polygon) => Labels.meets(rect, polygon)) &&
                     !placed.some((other) => Labels.overlaps(rect, other.rect, 3 * unit));
                 const [fx, fy] = label.away ?? [ax, ay + 1];
                 const start = ax === fx && ay === fy ? -Math.PI / 2 : Math.atan2(ay - fy, ax - fx);

@@ -177,7 +177,14 @@
             rimmed(ctx, corners[k], corners[(k + 1) % 4], colour, 2, [7, 4]);
     }
 
+    // The inset is drawn again only when what it shows changes: its camera stays put while the
+    // frame's turns, so the same pair and step give the same picture.
+    let drawn = "";
     function drawInset(f, k) {
+        const key = [f.Case, f.Boxes[0].Index, f.Boxes[1].Index, k, comparing()].join(" ");
+        const size = `${inset.clientWidth} ${window.devicePixelRatio}`;
+        if (`${key} ${size}` === drawn) return;
+        drawn = `${key} ${size}`;
         const { width, height, ratio } = fitInset();
         const ctx = insetContext;
         ctx.setTransform(ratio, 0, 0, ratio, 0, 0);

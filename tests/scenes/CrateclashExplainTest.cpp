@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -167,8 +168,8 @@ TEST(CrateclashFocus, TheInsetShowsTheSmallerBoxLargeAndWhole) {
         const OrientedBoxItem items[] = {Cube({0, 3, 0}, 1), Cube({apart, 3, 0.5f}, 0.05f)};
         const Crateclash::FocusedPair f = Crateclash::ExplainFrame(items, 0, camera).Focus;
         ASSERT_EQ(f.Shown, 1);
-        float low = INFINITY;
-        float high = -INFINITY;
+        float low = std::numeric_limits<float>::infinity();
+        float high = -std::numeric_limits<float>::infinity();
         for (const FrameCamera::WindowPoint& p : f.Boxes[1].Corners) {
             EXPECT_EQ(p.InFront, 1);
             EXPECT_GE(p.X, 0) << apart;
