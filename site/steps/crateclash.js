@@ -101,6 +101,28 @@
         return `${face}. ${seen}, and ${ownWords}, so this plane does not separate them, and ${then}`;
     }
 
+    // The face planes the test never reached, by box: it stopped at the one that separates them.
+    function notNeeded(f) {
+        const steps = f.Test.Steps;
+        if (steps.length === 12) return "The test needed all twelve face planes for this pair.";
+        const names = namesOf(f);
+        const left = ["First", "Second"].flatMap((owner, b) => {
+            const tried = new Set(steps.filter((s) => s.Owner === owner).map((s) => s.Plane));
+            const faces = [0, 1, 2, 3, 4, 5].filter((face) => !tried.has(face));
+            if (faces.length === 0) return [];
+            const which =
+                faces.length === 6
+                    ? "all six faces"
+                    : faces.length === 1
+                      ? `face ${faces[0]}`
+                      : `faces ${L.list(faces)}`;
+            return [`${which} of ${names[b]}`];
+        });
+        const last = steps.at(-1);
+        const owner = last.Owner === "First" ? names[0] : names[1];
+        return `Not needed for this pair: ${left.join(" and ")}, ${12 - steps.length} of the twelve face planes, since face ${last.Plane} of ${owner} separates them.`;
+    }
+
     // The exact answer for the pair, in words: its verdict and the direction that decides it.
     function exactWords(f) {
         const e = f.Exact;
@@ -363,10 +385,7 @@
                     words: () => stepWords(f, k),
                     draw: () => drawInset(f, k),
                 }),
-                notNeeded: () =>
-                    f.Test.Count < 12
-                        ? `Not needed for this pair: the other ${12 - f.Test.Count} of the twelve face planes, since this one separates them.`
-                        : "The test needed all twelve face planes for this pair.",
+                notNeeded: () => notNeeded(f),
                 exact: () => exactWords(f),
             };
         },
