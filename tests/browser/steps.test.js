@@ -353,8 +353,9 @@ describe("stepping through the test", { concurrency: true }, () => {
         });
     }
 
-    // The constructed pair of "How exact is this test": the test walks all twelve face planes and
-    // answers overlapping; the exact answer beside it is apart, along an edge of each box.
+    // The constructed pairs of "How exact is this test": the test walks all twelve face planes of
+    // the first and answers overlapping, the exact answer beside it apart along an edge of each
+    // box; two cubes face to face are told they touch, which is apart.
     it("Crateclash: the constructed pair, stepped through beside the exact answer", async (t) => {
         const page = await openPage(browser, server.url + "crateclash.html", Screens[0]);
         t.after(() => page.close());
@@ -391,6 +392,19 @@ describe("stepping through the test", { concurrency: true }, () => {
         assert.ok(labels.includes("exact: apart"), labels.join(", "));
         await shootStepView(page, "steps-crateclash-phone-constructed.png");
         await expectNoViolation(page, "the constructed pair stepped through");
+
+        // Two cubes face to face: the first plane has them touching, which the test calls apart.
+        await page.getByRole("button", { name: "Faces touching", exact: true }).click();
+        await page.getByRole("button", { name: "Step through this pair", exact: true }).click();
+        await page.waitForFunction(() =>
+            /which the test calls apart\.$/.test(document.getElementById("step-pair").textContent),
+        );
+        assert.deepEqual(await stepOf(page), [1, 1]);
+        assert.match(
+            await words(page),
+            /within 0\.0001 of it.* so this plane separates them: the test stops here and answers apart\. They touch across it, a corner of each within 0\.0001 of the plane, and the test counts touching as apart\.$/,
+        );
+        assert.match(await page.locator("#step-exact").textContent(), /apart: they only touch/);
         assert.deepEqual(page.errors, []);
     });
 
