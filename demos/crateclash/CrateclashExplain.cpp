@@ -159,7 +159,7 @@ const Point InsetSight = {-0.433, -0.5, -0.75};
 constexpr double InsetMargin = 70;
 // The smaller box spans at least this share of the inset's width, cutting off the other box
 // where the two would not fit so: large enough to read on a phone's inset.
-constexpr double SmallestShare = 0.3;
+constexpr double SmallestShare = 0.25;
 
 // A parallel view of the pair along sight: right and up square to it, up as near the world's y
 // as can be, and a scale and middle that frame both boxes, or at least the smaller whole and as

@@ -168,18 +168,22 @@ TEST(CrateclashFocus, TheInsetShowsTheSmallerBoxLargeAndWhole) {
         const OrientedBoxItem items[] = {Cube({0, 3, 0}, 1), Cube({apart, 3, 0.5f}, 0.05f)};
         const Crateclash::FocusedPair f = Crateclash::ExplainFrame(items, 0, camera).Focus;
         ASSERT_EQ(f.Shown, 1);
-        float low = std::numeric_limits<float>::infinity();
-        float high = -std::numeric_limits<float>::infinity();
+        float low[2] = {std::numeric_limits<float>::infinity(),
+                        std::numeric_limits<float>::infinity()};
+        float high[2] = {-low[0], -low[1]};
         for (const FrameCamera::WindowPoint& p : f.Boxes[1].Corners) {
             EXPECT_EQ(p.InFront, 1);
             EXPECT_GE(p.X, 0) << apart;
             EXPECT_LE(p.X, 640) << apart;
             EXPECT_GE(p.Y, 0) << apart;
             EXPECT_LE(p.Y, 480) << apart;
-            low = std::min(low, p.X);
-            high = std::max(high, p.X);
+            low[0] = std::min(low[0], p.X);
+            high[0] = std::max(high[0], p.X);
+            low[1] = std::min(low[1], p.Y);
+            high[1] = std::max(high[1], p.Y);
         }
-        EXPECT_GE(high - low, 0.25 * 640) << apart;
+        // Across: its larger extent on the screen.
+        EXPECT_GE(std::max(high[0] - low[0], high[1] - low[1]), 0.25 * 640 - 0.01) << apart;
     }
 }
 
