@@ -147,6 +147,10 @@
         },
     };
     window.ClashCrateLabels = Labels;
+    // The picture's labels as last drawn, and the outlines of the picked box and the focused pair
+    // they keep clear of, for the tests of their placement.
+    let drawnLabels = null;
+    Labels.layout = () => drawnLabels;
 
     function draw(ctx, r, v) {
         if (r.Picked < 0) return;
@@ -268,6 +272,12 @@
             unit: v.px,
         });
         Labels.draw(ctx, placed, { size, unit: v.px });
+        drawnLabels = {
+            width: L.Width,
+            height: L.Height,
+            labels: placed.map(({ text, rect }) => ({ text, ...rect })),
+            hulls: outline.slice(0, 1 + pair.length),
+        };
     }
 
     function words(r) {

@@ -144,6 +144,28 @@ async function shootStepView(page, name) {
     });
 }
 
+// A layout's labels lie inside its picture, each off every outline and apart from the others.
+function assertLabelsPlaced({ labels, hulls, width, height }, where) {
+    for (const [a, label] of labels.entries()) {
+        assert.ok(
+            label.x >= 0 &&
+                label.y >= 0 &&
+                label.x + label.w <= width &&
+                label.y + label.h <= height,
+            `${where}: "${label.text}" inside`,
+        );
+        for (const hull of hulls) {
+            assert.ok(!rectMeetsPolygon(label, hull), `${where}: "${label.text}" off the pair`);
+        }
+        for (const other of labels.slice(a + 1)) {
+            assert.ok(
+                !rectsMeet(label, other),
+                `${where}: "${label.text}" and "${other.text}" apart`,
+            );
+        }
+    }
+}
+
 // Whether two rectangles { x, y, w, h } share any point inside both.
 function rectsMeet(a, b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -298,41 +320,25 @@ describe("stepping through the test", { concurrency: true }, () => {
             assert.ok(next && next[1] !== "0" && next[1] !== String(tapped), await pair());
             assert.match(await pair(), new RegExp(`^In focus: box ${tapped} \\(picked\\)`));
 
-            // Every step's inset: its labels apart, off both boxes, inside the picture; the
-            // smaller box at least 80 CSS pixels across.
+            // The picture's labels, and every step's inset's: apart, off both boxes, inside the
+            // picture; in the inset the smaller box at least 80 CSS pixels across.
+            assertLabelsPlaced(
+                await page.evaluate(() => window.ClashCrateLabels.layout()),
+                "picture",
+            );
             const [, m] = await stepOf(page);
             for (let k = 1; k <= m; k++) {
                 if (k > 1)
                     await page.getByRole("button", { name: "Next step", exact: true }).click();
                 const layout = await page.evaluate(() => window.ClashCrateInset.layout());
-                const { labels, hulls, width, height } = layout;
+                assertLabelsPlaced(layout, `step ${k}`);
+                const { labels, hulls } = layout;
                 const texts = labels.map((label) => label.text);
                 for (const name of [`box ${tapped}, picked`, `box ${next[1]}, partner`]) {
                     assert.ok(
                         texts.includes(name),
                         `step ${k}: "${name}" among ${texts.join(", ")}`,
                     );
-                }
-                for (const [a, label] of labels.entries()) {
-                    assert.ok(
-                        label.x >= 0 &&
-                            label.y >= 0 &&
-                            label.x + label.w <= width &&
-                            label.y + label.h <= height,
-                        `step ${k}: "${label.text}" inside`,
-                    );
-                    for (const hull of hulls) {
-                        assert.ok(
-                            !rectMeetsPolygon(label, hull),
-                            `step ${k}: "${label.text}" off the pair`,
-                        );
-                    }
-                    for (const other of labels.slice(a + 1)) {
-                        assert.ok(
-                            !rectsMeet(label, other),
-                            `step ${k}: "${label.text}" and "${other.text}" apart`,
-                        );
-                    }
                 }
                 const across = hulls.map((hull) => {
                     const xs = hull.map(([x]) => x);
