@@ -127,14 +127,15 @@
     function exactWords(f) {
         const e = f.Exact;
         const names = namesOf(f);
-        const axes = ["A", "B", "G"];
+        // Named by what the inset draws: the boxes' face numbers, not their axes.
+        const faces = (b) => `faces ${2 * e.Index} and ${2 * e.Index + 1} of ${names[b]}`;
         const plane =
             e.Along === "EdgeCross"
-                ? `a plane along edge ${axes[e.Index]} of ${names[0]} and edge ${axes[e.Other]} of ${names[1]} (a direction the test never tries)`
+                ? "a plane along an edge of each box (a direction the test never tries)"
                 : e.Along === "FirstSide"
-                  ? `a plane parallel to two faces of ${names[0]} (square to its axis ${axes[e.Index]})`
+                  ? `a plane parallel to ${faces(0)}`
                   : e.Along === "SecondSide"
-                    ? `a plane parallel to two faces of ${names[1]} (square to its axis ${axes[e.Index]})`
+                    ? `a plane parallel to ${faces(1)}`
                     : "a side of the hull of the two boxes";
         const verdict = e.ExactCollide
             ? `overlapping: they overlap least across ${plane}, by ${S.amount(-e.Margin)}`

@@ -386,7 +386,7 @@ describe("stepping through the test", { concurrency: true }, () => {
         );
         assert.match(
             await page.locator("#step-exact").textContent(),
-            /apart: a plane along edge [ABG] of the first box and edge [ABG] of the second box \(a direction the test never tries\) parts them by 0\.5\d*\. The test says overlapping, because of an edge-against-edge direction\.$/,
+            /apart: a plane along an edge of each box \(a direction the test never tries\) parts them by 0\.5\d*\. The test says overlapping, because of an edge-against-edge direction\.$/,
         );
         assert.match(
             await page.locator("#crate-inset").getAttribute("aria-label"),
