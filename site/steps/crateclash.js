@@ -311,9 +311,12 @@
             const ownStep = (mine ? 0 : 1) === b;
             for (let face = 0; face < 6; face++) {
                 if (!box.FaceSeen[face] && !(ownStep && face === step.Plane)) continue;
+                // A face whose middle the inset cuts off is left unnumbered.
+                const [x, y] = at(box.Faces[face]);
+                if (x < 0 || y < 0 || x > width || y > height) continue;
                 labels.push({
                     text: String(face),
-                    at: at(box.Faces[face]),
+                    at: [x, y],
                     away: middle(hulls[b]),
                     colour: ownStep && face === step.Plane ? colour : C.cursor,
                     leader: true,
