@@ -7,8 +7,8 @@
 // the switch on, the explanation that its C++ makes in the frame included), what reading the
 // record and drawing the layer cost beside it, and the main thread's whole time a frame with the
 // switch off and on, whose difference takes in the layer's painting too. Last, the same with
-// "Compare with the exact answer" on alone. Programs named after the folder are the only ones run.
-//   node frame-rate.js [site folder] [program...]
+// "Compare with the exact answer" on alone.
+//   node frame-rate.js [site folder]
 import { join } from "node:path";
 import { chromiumVersion, launchChromium, openPage } from "./lib/browser.js";
 import { Programs } from "./lib/programs.js";
@@ -16,8 +16,6 @@ import { serveFolder } from "./lib/site.js";
 
 const root = new URL("../..", import.meta.url).pathname;
 const site = process.argv[2] ?? join(root, "build/browser/site");
-const named = process.argv.slice(3);
-const Measured = Programs.filter((p) => named.length === 0 || named.includes(p.name));
 const Unpaced = ["--disable-frame-rate-limit", "--disable-gpu-vsync"];
 
 // Before the page's scripts: counts the animation frames and times the work of every
@@ -75,7 +73,6 @@ async function measure(browser, url, { warm, timed }, options = {}) {
     if (compare) {
         await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
     }
-    if (compare) await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
     // Polled on a timer: polling on animation frames would add callbacks of its own.
     const framesAtLeast = (n) =>
         page.waitForFunction((count) => window.timing.frames >= count, n, {
@@ -123,7 +120,7 @@ function median(values) {
 async function measureAll(url, { flags, runs, frames, ...options }) {
     const browser = await launchChromium(flags);
     const figures = new Map();
-    for (const program of Measured) {
+    for (const program of Programs) {
         const times = [];
         for (let i = 0; i < runs; i++)
             times.push(await measure(browser, url + program.page, frames, options));
@@ -183,7 +180,7 @@ console.log(
     "| program | frames per second, paced | frames per second, unpaced | ms per frame, unpaced | ms in the frame function, unpaced |",
 );
 console.log("|---|---:|---:|---:|---:|");
-for (const program of Measured) {
+for (const program of Programs) {
     const [p, u] = [paced.get(program), unpaced.get(program)];
     const fps = (ms) => Math.round(1000 / ms);
     console.log(
@@ -201,7 +198,7 @@ for (const throttle of [1, 4]) {
         "| program | frames per second, off | on | program's frame ms, on | reading and layer ms | main thread ms a frame, off | on |",
     );
     console.log("|---|---:|---:|---:|---:|---:|---:|");
-    for (const program of Measured) {
+    for (const program of Programs) {
         const [off, on] = ["off", "on"].map((layer) => shown[`${throttle}${layer}`].get(program));
         const fps = (figures) => Math.round(1000 / figures.frame);
         const cells = [fps(off), fps(on), on.work, on.layer, off.task, on.task];
@@ -219,7 +216,7 @@ console.log(
     "| program | frames per second | comparison ms a frame | frames per second, slowed 4 times | comparison ms a frame, slowed |",
 );
 console.log("|---|---:|---:|---:|---:|");
-for (const program of Measured) {
+for (const program of Programs) {
     const [full, slow] = [1, 4].map((throttle) => compared[throttle].get(program));
     const fps = (figures) => Math.round(1000 / figures.frame);
     console.log(
