@@ -58,7 +58,10 @@ window.ClashSteps = (function () {
         );
         const words = element("p", { id: "step-words", "aria-live": "polite" });
         const notNeeded = element("p", { id: "step-not-needed" });
-        section.append(pairLine, buttons, keys, words, notNeeded);
+        // With "Compare with the exact answer" on, the exact answer for the pair.
+        const exact = element("p", { id: "step-exact" });
+        exact.hidden = true;
+        section.append(pairLine, buttons, keys, words, notNeeded, exact);
         if (glossary.length > 0) {
             const list = element("dl", { class: "glossary" });
             for (const [term, meaning] of glossary) {
@@ -73,7 +76,11 @@ window.ClashSteps = (function () {
         new MutationObserver(() => {
             if (section.hidden) mark([]);
         }).observe(section, { attributes: true, attributeFilter: ["hidden"] });
-        return { section, pairLine, previous, next, words, notNeeded };
+        document.getElementById("compare-exact")?.addEventListener("change", () => {
+            L.redraw();
+            showWords();
+        });
+        return { section, pairLine, previous, next, words, notNeeded, exact };
     }
 
     // The step k on from the one shown, within the pair's steps; the layer and the words follow
@@ -131,6 +138,10 @@ window.ClashSteps = (function () {
             pair ? `Step ${at + 1} of ${pair.count}: ${step.words()}` : stepper.none,
         );
         setText(panel.notNeeded, pair ? pair.notNeeded() : "");
+        const comparing = document.getElementById("compare-exact")?.checked;
+        const exact = comparing && pair && pair.exact ? pair.exact() : "";
+        setText(panel.exact, exact);
+        panel.exact.hidden = exact === "";
         panel.previous.setAttribute("aria-disabled", String(!pair || at === 0));
         panel.next.setAttribute("aria-disabled", String(!pair || at === pair.count - 1));
     }
@@ -163,8 +174,9 @@ window.ClashSteps = (function () {
 
     return {
         // Called once by steps/<program>.js: stepper.focus(record) answers the pair in focus,
-        // or null, as { key, title, count, step(k), notNeeded() }, where step(k) is { lines,
-        // words(), draw(ctx, view) }; stepper.none says why there is no pair, and
+        // or null, as { key, title, count, step(k), notNeeded(), exact() }, where step(k) is
+        // { lines, words(), draw(ctx, view) } and exact(), where there is one, the exact
+        // answer's words for the pair; stepper.none says why there is no pair, and
         // stepper.glossary is [term, meaning] for each of the test's own words.
         steps(part) {
             stepper = part;
