@@ -1,9 +1,10 @@
 // Finds the scenes that the pages' "Cases worth seeing" open: for each case a seed, and where
 // the program follows them a cursor place, a clock and a frame count, at which the real scene
 // (on the fake host, seeded as the page seeds the generator) shows the pair the case is about,
-// alone near the cursor shape so that it is the pair in focus. Prints one line a case as the
-// table of site/cases.js holds it, or says which case it could not find.
-//   clash_cases            search every case (some seconds)
+// alone near the cursor shape so that it is the pair in focus. Prints each case's link as the
+// table of site/cases.js holds it, or that the case was not found in the seeds searched (as
+// Orbclash's two balls at one point, which the scene's random columns never bring about).
+//   cmake --build --preset release --target clash_cases && build/release/bench/clash_cases
 #include "demos/gridclash/Gridclash.h"
 #include "demos/gridclash/GridclashExplain.h"
 #include "demos/orbclash/Orbclash.h"
@@ -14,18 +15,17 @@
 #include "host/Host.h"
 #include "tests/support/FakeHost.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <span>
-#include <string>
 
 namespace {
 
 constexpr uint64_t MostSeeds = 400;
-constexpr float Tolerance = 0.0001F;    // the side codes' band
-constexpr int32_t QuarterTurnMs = 1571; // the square looks the same every quarter turn
+constexpr float Tolerance = 0.0001F; // the side codes' band
 constexpr int32_t FullTurnMs = 6284;
 
 // Where a case lies: the link's values, and what the test answers there.
@@ -35,7 +35,7 @@ struct Found {
     int32_t Y = 0;
     int32_t Clock = 0;
     int32_t Frame = 0;
-    int32_t Other = -1;   // the shape the case is about besides the cursor shape or the picked box
+    int32_t Other = -1;   // the shape the case is about besides the cursor shape
     int32_t Partner = -1; // Orbclash: the pair's other ball
     bool Collide = false;
 };
@@ -206,18 +206,13 @@ std::optional<Found> TiltWithinTolerance() {
         if (test.Collide) {
             return false;
         }
-        const auto& step = test.Steps[test.Count - 1];
-        for (const float t : OthersDistances(step)) {
-            if (t > 0 && t <= Tolerance) {
-                return true;
-            }
-        }
-        return false;
+        return std::ranges::any_of(OthersDistances(test.Steps[test.Count - 1]),
+                                   [](float t) { return t > 0 && t <= Tolerance; });
     });
 }
 
-// The square turned as the rectangle is, to the millisecond, its side along the rectangle's
-// side less than a pixel away: the rectangle's near two corners the same distance from the line.
+// The square turned as the rectangle is, its side along the rectangle's side less than a pixel
+// away: the rectangle's near two corners the same distance from the separating line, to 0.001.
 std::optional<Found> TiltParallel() {
     return TiltSearch(18, 1, [](const auto&, const auto&, const auto& test) {
         if (test.Collide) {
