@@ -17,6 +17,8 @@
     if (!steps) return; // a page without a pair in focus has nothing to ask about
     const toggle = document.getElementById("show-test");
     const compare = document.getElementById("compare-exact");
+    const pause = document.getElementById("pause");
+    const step = document.getElementById("step");
     const Grey = "#9a9a9a";
     const Hidden = "A question is open: the test's words follow once it is answered.";
 
@@ -37,8 +39,10 @@
     // where the test takes several steps the choices of "Which step decides?" and the one the
     // test stopped at.
     const nearOf = (r, key) => r.Near?.find((n) => n.Index === key) ?? null;
+    const pairOf = (r, key) => r.Pairs?.find((p) => `${p.First} ${p.Second}` === key) ?? null;
     const Programs = {
         Gridclash: {
+            has: (r, key) => nearOf(r, key) !== null,
             name: (r, key) => `the cursor square and rectangle ${key}`,
             shapes(ctx, r, key) {
                 const n = nearOf(r, key);
@@ -63,6 +67,7 @@
             },
         },
         Ringclash: {
+            has: (r, key) => nearOf(r, key) !== null,
             name: (r, key) => `the cursor circle and circle ${key}`,
             shapes(ctx, r, key) {
                 for (const c of [r.Cursor, nearOf(r, key).Shape]) {
@@ -72,6 +77,7 @@
             },
         },
         Tiltclash: {
+            has: (r, key) => nearOf(r, key) !== null,
             name: (r, key) => `the cursor square and rectangle ${key}`,
             shapes(ctx, r, key) {
                 for (const corners of [r.Cursor.Corners, nearOf(r, key).Shape.Corners]) {
@@ -93,9 +99,10 @@
             },
         },
         Orbclash: {
+            has: (r, key) => pairOf(r, key) !== null,
             name: (r, key) => `balls ${key.replace(" ", " and ")}`,
             shapes(ctx, r, key, v) {
-                const pair = r.Pairs.find((p) => `${p.First} ${p.Second}` === key);
+                const pair = pairOf(r, key);
                 for (const end of [pair.From, pair.To]) {
                     ctx.moveTo(end.X + 6 * v.px, end.Y);
                     ctx.arc(end.X, end.Y, 6 * v.px, 0, 2 * Math.PI);
@@ -164,12 +171,17 @@
     const panel = element("section", { id: "question", "aria-labelledby": "question-heading" });
     panel.hidden = true;
     const heading = element("h2", { id: "question-heading" }, "A question");
+    const held = element(
+        "p",
+        {},
+        "The picture stays on this frame until the question is answered; End still ends the program.",
+    );
     const choices = element("fieldset");
     const legend = element("legend");
     choices.append(legend);
     const check = element("button", { type: "button", id: "check-answer" }, "Check");
     const verdict = element("p", { id: "question-status", role: "status" });
-    panel.append(heading, choices, check, verdict);
+    panel.append(heading, held, choices, check, verdict);
     document.getElementById("readout").before(panel);
 
     const capital = (text) => text[0].toUpperCase() + text.slice(1);
@@ -188,7 +200,7 @@
                 : 'Turn on "Show the test" and bring a pair into focus first.';
             return;
         }
-        if (body.dataset.state === "running") document.getElementById("pause").click();
+        if (body.dataset.state === "running") pause.click();
         question.kind = form.querySelector('input[name="ask-kind"]:checked').value;
         askLine.textContent =
             `The link now asks "${Prompts[question.kind]}" about ` +
@@ -198,7 +210,7 @@
     // The grey shapes over the program's, and no words of the test.
     const cover = {
         draw(ctx, record, view) {
-            if (question.key === null) {
+            if (question.key === null || !program.has(record, question.key)) {
                 // Before the question is posed the whole picture is covered.
                 ctx.fillStyle = "#202020";
                 ctx.fillRect(0, 0, L.Width, L.Height);
@@ -259,12 +271,18 @@
         panel.hidden = false;
         L.coverWith(cover);
         S.withhold(`In focus: ${question.name}. ${Hidden}`);
+        // The picture stays on the question's frame until it is answered; End still ends.
+        pause.disabled = true;
+        step.disabled = true;
     }
 
     // The page as it is without a question: the test's own layer, readout and steps.
     function release() {
         toggle.disabled = false;
         compare.disabled = false;
+        const live = body.dataset.state === "paused" || body.dataset.state === "running";
+        pause.disabled = !live;
+        step.disabled = body.dataset.state !== "paused";
         L.coverWith(null);
         S.withhold(null);
     }
@@ -280,6 +298,7 @@
         question.answered = true;
         for (const input of choices.querySelectorAll("input")) input.disabled = true;
         check.hidden = true;
+        held.hidden = true;
         release();
         const now = focused();
         if (now) S.show(now.pair.count - 1);
@@ -295,7 +314,7 @@
     Module.onRuntimeInitialized = () => {
         started();
         if (question.kind === null) return;
-        if (body.dataset.state === "running") document.getElementById("pause").click();
+        if (body.dataset.state === "running") pause.click();
         toggle.disabled = true;
         compare.checked = false;
         compare.dispatchEvent(new Event("change"));

@@ -111,10 +111,36 @@ function shown(page) {
     }, LayerColours);
 }
 
-function hitPixels(shot) {
+// The box round the cursor shape and the first shape near it, in the program's pixels, from
+// the points and radii of the layer's record (planar pages).
+function pairBox(page) {
+    return page.evaluate(() => {
+        const r = ClashLayer.lastRecord();
+        const box = { left: Infinity, top: Infinity, right: -Infinity, bottom: -Infinity };
+        const walk = (value, reach) => {
+            if (value === null || typeof value !== "object") return;
+            if (typeof value.x === "number" && typeof value.y === "number") {
+                box.left = Math.min(box.left, value.x - reach);
+                box.top = Math.min(box.top, value.y - reach);
+                box.right = Math.max(box.right, value.x + reach);
+                box.bottom = Math.max(box.bottom, value.y + reach);
+            }
+            for (const inner of Object.values(value)) walk(inner, value.Radius ?? reach);
+        };
+        walk(r.Cursor, 0);
+        walk(r.Near[0].Shape, 0);
+        return box;
+    });
+}
+
+// The pixels of the program's highlight colour in the box.
+function hitPixels(shot, box) {
     let count = 0;
-    for (let k = 0; k < shot.rgb.length; k += 3) {
-        if (PlanarHit.every((v, i) => Math.abs(shot.rgb[k + i] - v) <= 2)) count++;
+    for (let y = Math.max(0, Math.floor(box.top)); y < Math.min(shot.height, box.bottom); y++) {
+        for (let x = Math.max(0, Math.floor(box.left)); x < Math.min(shot.width, box.right); x++) {
+            const k = 3 * (y * shot.width + x);
+            if (PlanarHit.every((v, i) => Math.abs(shot.rgb[k + i] - v) <= 2)) count++;
+        }
     }
     return count;
 }
@@ -142,7 +168,13 @@ describe("a question hides the test's answer until it is answered", { concurrenc
                 assert.equal(look.marked, 0);
                 assert.equal(look.coloured, 0, "the layer's colours of overlapping and apart");
             }
-            const hiddenHits = hitPixels(await shootCanvas(page));
+            // The frame stays the question's: no Resume, no Step.
+            assert.ok(await page.locator("#pause").isDisabled());
+            assert.ok(await page.locator("#step").isDisabled());
+            const planar = programOf(title).form === "planar";
+            const box = planar ? await pairBox(page) : null;
+            const hiddenHits = planar ? hitPixels(await shootCanvas(page), box) : 0;
+            assert.equal(hiddenHits, 0, "the highlight shown with the question open");
             // Chosen from the keyboard: the radio button, then Check.
             await page.getByRole("radio", { name: chosen, exact: true }).focus();
             await page.keyboard.press("Space");
@@ -160,15 +192,13 @@ describe("a question hides the test's answer until it is answered", { concurrenc
             assert.notEqual(after.readout, Hidden);
             assert.equal(after.marked, 1);
             assert.ok(after.coloured > 0, "the layer's colours are back");
+            assert.ok(await page.locator("#step").isEnabled());
             // The program's own picture, the layer off: the highlight the grey covered.
-            if (programOf(title).form === "planar" && answer === "overlapping") {
+            if (planar && answer === "overlapping") {
                 await page.getByRole("switch", { name: "Show the test" }).uncheck();
                 await page.waitForFunction(() => document.getElementById("layer").hidden);
-                const shownHits = hitPixels(await shootCanvas(page));
-                assert.ok(
-                    shownHits - hiddenHits >= 200,
-                    `highlight ${hiddenHits} pixels with the question open, ${shownHits} without the layer`,
-                );
+                const shownHits = hitPixels(await shootCanvas(page), box);
+                assert.ok(shownHits >= 300, `${shownHits} pixels of the pair's highlight`);
             }
             assert.deepEqual(page.errors, []);
         });
