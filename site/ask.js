@@ -271,6 +271,8 @@
         panel.hidden = false;
         L.coverWith(cover);
         S.withhold(`In focus: ${question.name}. ${Hidden}`);
+        // The cases' lines say their answers.
+        for (const list of document.querySelectorAll(".cases")) list.hidden = true;
         // The picture stays on the question's frame until it is answered; End still ends.
         pause.disabled = true;
         step.disabled = true;
@@ -278,6 +280,7 @@
 
     // The page as it is without a question: the test's own layer, readout and steps.
     function release() {
+        for (const list of document.querySelectorAll(".cases")) list.hidden = false;
         toggle.disabled = false;
         compare.disabled = false;
         const live = body.dataset.state === "paused" || body.dataset.state === "running";

@@ -168,6 +168,8 @@ describe("a question hides the test's answer until it is answered", { concurrenc
                 assert.equal(look.marked, 0);
                 assert.equal(look.coloured, 0, "the layer's colours of overlapping and apart");
             }
+            // Nor the cases' lines, which say their answers.
+            assert.ok(await page.locator(".cases").isHidden());
             // The frame stays the question's: no Resume, no Step.
             assert.ok(await page.locator("#pause").isDisabled());
             assert.ok(await page.locator("#step").isDisabled());
@@ -193,6 +195,7 @@ describe("a question hides the test's answer until it is answered", { concurrenc
             assert.equal(after.marked, 1);
             assert.ok(after.coloured > 0, "the layer's colours are back");
             assert.ok(await page.locator("#step").isEnabled());
+            assert.ok(await page.locator(".cases").isVisible());
             // The program's own picture, the layer off: the highlight the grey covered.
             if (planar && answer === "overlapping") {
                 await page.getByRole("switch", { name: "Show the test" }).uncheck();
