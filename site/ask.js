@@ -28,11 +28,11 @@
         ["Y", "Up and down (y)", "top edge", "bottom edge"],
     ];
     const intervalTests = (min, max) => [
-        ["Min1InSecond", `the square's ${min} strictly inside the rectangle's interval`],
-        ["Max1InSecond", `the square's ${max} strictly inside the rectangle's interval`],
-        ["Min2InFirst", `the rectangle's ${min} strictly inside the square's interval`],
-        ["Max2InFirst", `the rectangle's ${max} strictly inside the square's interval`],
-        ["Identical", "the two intervals the same"],
+        ["Min1InSecond", `is the square's ${min} strictly inside the rectangle's interval?`],
+        ["Max1InSecond", `is the square's ${max} strictly inside the rectangle's interval?`],
+        ["Min2InFirst", `is the rectangle's ${min} strictly inside the square's interval?`],
+        ["Max2InFirst", `is the rectangle's ${max} strictly inside the square's interval?`],
+        ["Identical", "are the two intervals the same?"],
     ];
 
     // What the question needs of each program: the pair's name, its shapes drawn in grey, and
@@ -258,7 +258,8 @@
                 : /, overlapping\.$/.test(pair.title)
                   ? "overlapping"
                   : "apart";
-        legend.textContent = `${Prompts[question.kind]} ${capital(question.name)}, in grey in the picture.`;
+        const stops = question.kind === "step" ? " It is the one the test stops at." : "";
+        legend.textContent = `${Prompts[question.kind]}${stops} ${capital(question.name)}, in grey in the picture.`;
         for (const option of options) {
             const id = `answer-${option.id}`;
             const row = element("div", { class: "choice" });

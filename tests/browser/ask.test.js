@@ -50,8 +50,8 @@ const Questions = [
         "Gridclash",
         0,
         "step",
-        "Across (x): the two intervals the same",
-        "Across (x): the two intervals the same",
+        "Across (x): are the two intervals the same?",
+        "Across (x): are the two intervals the same?",
     ],
     ["Ringclash", 0, "overlap", "Apart", "Apart"],
     ["Orbclash", 0, "overlap", "Apart", "Overlapping"],
@@ -233,7 +233,7 @@ describe("Ask puts a question in the link", () => {
         await opened.waitForFunction(() => document.querySelector("#question legend")?.textContent);
         assert.match(
             await opened.locator("#question legend").textContent(),
-            /^Which step decides\? The cursor square and rectangle 1/,
+            /^Which step decides\? .* The cursor square and rectangle 1, in grey/,
         );
         assert.equal(await opened.locator("#readout").textContent(), Hidden);
     });
