@@ -78,14 +78,13 @@ template <typename Create> void StartPlanar(uint64_t seed, Create create) {
     create(50 + Host::RandomInt(50));
 }
 
-// Gridclash: the square shares the right edge of a rectangle, and nothing else is near.
-std::optional<Found> GridTouching() {
+// Gridclash: the square's top-left corner at place(rectangle), touching it, nothing else near.
+template <typename Place> std::optional<Found> GridTouching(Place place) {
     for (uint64_t seed = 1; seed <= MostSeeds; ++seed) {
         StartPlanar(seed, Gridclash::CreateShapes);
         const auto& shapes = Gridclash::Shapes;
         for (size_t i = 0; i + 1 < shapes.size(); ++i) {
-            const Col2D::AxisRect r = shapes[i].Shape;
-            Host::MousePos = {static_cast<int32_t>(r.Max.x), static_cast<int32_t>(r.Min.y) + 3};
+            Host::MousePos = place(shapes[i].Shape);
             if (Host::MousePos.X > 620 || Host::MousePos.Y > 460) {
                 continue;
             }
@@ -251,7 +250,7 @@ std::optional<Found> TiltCrossing() {
     });
 }
 
-// Orbclash: a pushed pair whose two centres are one point, which the push parts along x.
+// Orbclash: any pushed pair whose two centres are one point, which the push parts along x.
 std::optional<Found> OrbOnePoint() {
     constexpr int32_t MostFrames = 3000;
     for (uint64_t seed = 1; seed <= MostSeeds; ++seed) {
@@ -260,16 +259,15 @@ std::optional<Found> OrbOnePoint() {
         auto& balls = Orbclash::Shapes;
         for (int32_t frame = 1; frame <= MostFrames; ++frame) {
             std::optional<Found> found;
-            bool first = true;
             Orbclash::StepBalls(balls, [&](std::size_t i, std::size_t j) {
                 const auto d = DMath::Vec3Sub(balls[j].Shape.Centre, balls[i].Shape.Centre);
-                if (first && DMath::Vec3Length(d) == 0) {
+                if (!found && DMath::Vec3Length(d) == 0) {
                     found = Found{.Seed = seed,
                                   .Frame = frame,
                                   .Other = static_cast<int32_t>(i),
+                                  .Partner = static_cast<int32_t>(j),
                                   .Collide = true};
                 }
-                first = false;
             });
             if (found) {
                 return found;
@@ -320,7 +318,13 @@ int main() {
     constexpr Keeps Cursor = {.Cursor = true, .Frames = false, .Clock = false};
     constexpr Keeps CursorClock = {.Cursor = true, .Frames = false, .Clock = true};
     constexpr Keeps FramesClock = {.Cursor = false, .Frames = true, .Clock = true};
-    Print("gridclash", "touching", Cursor, GridTouching());
+    // Along the rectangle's right edge, and at its bottom-right corner only.
+    Print("gridclash", "edge", Cursor, GridTouching([](const Col2D::AxisRect& r) {
+              return Host::Point{static_cast<int32_t>(r.Max.x), static_cast<int32_t>(r.Min.y) + 3};
+          }));
+    Print("gridclash", "corner", Cursor, GridTouching([](const Col2D::AxisRect& r) {
+              return Host::Point{static_cast<int32_t>(r.Max.x), static_cast<int32_t>(r.Max.y)};
+          }));
     Print("ringclash", "touching", Cursor, RingTouching());
     Print("tiltclash", "within-tolerance", CursorClock, TiltWithinTolerance());
     Print("tiltclash", "parallel", CursorClock, TiltParallel());

@@ -13,6 +13,12 @@ window.ClashCases = {
             pair: "rectangle 1",
             answer: "apart",
         },
+        {
+            link: "v=1&seed=1&at=598,242&paused&test",
+            shows: "The square's top-left corner on the bottom-right corner of rectangle 1: they meet at that one point, which counts as apart.",
+            pair: "rectangle 1",
+            answer: "apart",
+        },
     ],
     Ringclash: [
         {
