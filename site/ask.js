@@ -180,7 +180,7 @@
     const legend = element("legend");
     choices.append(legend);
     const check = element("button", { type: "button", id: "check-answer" }, "Check");
-    const verdict = element("p", { id: "question-status", role: "status" });
+    const verdict = element("p", { id: "question-status", role: "status", tabindex: "-1" });
     panel.append(heading, held, choices, check, verdict);
     document.getElementById("readout").before(panel);
 
@@ -309,8 +309,8 @@
         verdict.textContent =
             `${right ? "Right" : "Not this time"}. The test's answer: ${answer}. ` +
             "The step view below shows the step that decides it, and the picture is back.";
-        // The line is read out, then the learner goes on to the steps.
-        document.getElementById("steps").scrollIntoView({ block: "nearest" });
+        // Check is gone: the keyboard goes on from the answer's line, which is read out.
+        verdict.focus();
     });
 
     // A question from the link waits for the frame it is about, and keeps the page to it.

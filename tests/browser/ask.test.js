@@ -182,6 +182,7 @@ describe("a question hides the test's answer until it is answered", { concurrenc
             await page.keyboard.press("Space");
             await page.getByRole("button", { name: "Check" }).focus();
             await page.keyboard.press("Enter");
+            assert.equal(await page.evaluate(() => document.activeElement.id), "question-status");
             const status = await page.locator("#question-status").textContent();
             assert.match(status, chosen === expected ? /^Right\. / : /^Not this time\. /);
             assert.ok(status.includes(`The test's answer: ${expected}.`), status);
