@@ -78,6 +78,14 @@ window.ClashCases = {
         const anchor = document.createElement("a");
         anchor.href = `#${link}`;
         anchor.textContent = shows;
+        // Opened at once: left to the page's hashchange, the address it keeps current could
+        // take the link's place before the page reloads.
+        anchor.addEventListener("click", (event) => {
+            if (event.button !== 0 || event.ctrlKey || event.metaKey || event.shiftKey) return;
+            event.preventDefault();
+            history.replaceState(history.state, "", anchor.href);
+            location.reload();
+        });
         item.append(anchor);
         list.append(item);
     }

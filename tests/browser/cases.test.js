@@ -33,12 +33,22 @@ after(async () => {
     await server?.close();
 });
 
-// The step view's pair line, once the words follow the link's frame.
-async function pairLine(page) {
-    await page.waitForFunction(() =>
-        document.getElementById("step-words").textContent.startsWith("Step "),
-    );
-    return page.locator("#step-pair").textContent();
+// The step view's pair line once it names the case's pair and answer, as it stays: the words
+// follow the frames within a quarter of a second, and a link's frames that the page watches
+// unseen (Orbclash's, for its plot) come before the one it shows. Fails with the last line read.
+async function pairLineOf(page, { pair, answer }) {
+    const line = () => page.locator("#step-pair").textContent();
+    try {
+        await page.waitForFunction(
+            (expected) => document.getElementById("step-pair").textContent.endsWith(expected),
+            `${pair}, ${answer}.`,
+            { timeout: 10000 },
+        );
+    } catch {
+        assert.fail(`the step view says "${await line()}", not ${pair}, ${answer}`);
+    }
+    await page.waitForTimeout(600);
+    return line();
 }
 
 describe("each case opens with its pair in focus and the test's answer", { concurrency: 4 }, () => {
@@ -49,11 +59,8 @@ describe("each case opens with its pair in focus and the test's answer", { concu
                 const page = await openPage(browser, `${server.url}${program.page}#${link}`);
                 t.after(() => page.close());
                 await linkOpened(page);
-                const line = await pairLine(page);
-                assert.ok(
-                    line.endsWith(`${pair}, ${answer}.`),
-                    `"${line}" names ${pair}, ${answer}`,
-                );
+                const line = await pairLineOf(page, { pair, answer });
+                assert.ok(line.endsWith(`${pair}, ${answer}.`), `then "${line}"`);
                 assert.equal(await page.evaluate(() => document.body.dataset.state), "paused");
                 assert.deepEqual(page.errors, []);
             });
@@ -82,8 +89,8 @@ describe("each page lists its cases under its explanation", { concurrency: true 
             await page.waitForFunction(() => document.body.dataset.state === "running");
             await page.getByRole("link", { name: cases[0].shows }).click();
             await linkOpened(page);
-            const line = await pairLine(page);
-            assert.ok(line.endsWith(`${cases[0].pair}, ${cases[0].answer}.`), line);
+            const line = await pairLineOf(page, cases[0]);
+            assert.ok(line.endsWith(`${cases[0].pair}, ${cases[0].answer}.`), `then "${line}"`);
             assert.deepEqual(page.errors, []);
         });
     }
