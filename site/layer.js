@@ -23,6 +23,7 @@ window.ClashLayer = (function () {
     const context = layer.getContext("2d", { willReadFrequently: true });
 
     let program = null; // what layers/<program>.js registered
+    let cover = null; // drawn and said instead of the program's part while it hides the answer
     let on = false;
     let ready = false; // the program's runtime is up: its exports can be called
     let ended = false; // and after its end, never again
@@ -78,7 +79,7 @@ window.ClashLayer = (function () {
         context.clearRect(0, 0, layer.width, layer.height);
         if (!on || !record) return;
         context.setTransform(view.scale, 0, 0, view.scale, 0, 0);
-        program.draw(context, record, view);
+        (cover ?? program).draw(context, record, view);
     }
 
     // The readout says the latest record in words, at most every ReadoutMs, so that a screen
@@ -96,7 +97,7 @@ window.ClashLayer = (function () {
     function showWords() {
         wordsTimer = 0;
         wordsShown = performance.now();
-        const text = on && record ? program.words(record) : "";
+        const text = on && record ? (cover ?? program).words(record) : "";
         if (readout.textContent !== text) readout.textContent = text;
     }
 
@@ -313,6 +314,15 @@ window.ClashLayer = (function () {
         },
         // The last record drawn again, after a change only the page knows of, such as a step.
         redraw: () => guarded(draw)(),
+        // While a question hides its answer, part ({draw, words}) stands in for the program's
+        // part; null gives the program its layer and readout back.
+        coverWith(part) {
+            cover = part;
+            guarded(draw)();
+            guarded(showWords)();
+        },
+        // The last record read, or null.
+        lastRecord: () => record,
         isOn: () => on,
         // How many frames before the one shown the program's part reads, where it looks back
         // over them (Orbclash's plot): a page opened from a link runs those with the hooks.

@@ -109,6 +109,21 @@ window.ClashLinkFormat = (function () {
         };
     }
 
+    // One of a few words, as a question's kind.
+    function choice(words) {
+        const named = words.map((word) => `"${word}"`);
+        const described =
+            named.length === 1 ? named[0] : `${named.slice(0, -1).join(", ")} or ${named.at(-1)}`;
+        return {
+            described,
+            read(text) {
+                if (!words.includes(text)) refuse(`is not ${described}`);
+                return text;
+            },
+            write: (value) => value,
+        };
+    }
+
     // count values of one type, commas between them.
     function list(type, count) {
         const counted = ["no", "one", "two", "three", "four", "five", "six"][count] ?? count;
@@ -197,6 +212,7 @@ window.ClashLinkFormat = (function () {
         integer,
         seed,
         float32,
+        choice,
         list,
         // The values of the link's text (after "#") by the names of sections, each section
         // {name, what, type}: {values} or, for a link that cannot be used, {reason}.

@@ -21,6 +21,7 @@ window.ClashSteps = (function () {
     let markedNames = ""; // and where they are, "file:line" each
     let wordsShown = 0;
     let wordsTimer = 0;
+    let withheld = null; // the words shown instead of the steps' while a question hides them
 
     function element(tag, attributes = {}, text = "") {
         const made = document.createElement(tag);
@@ -86,7 +87,7 @@ window.ClashSteps = (function () {
     // The step k on from the one shown, within the pair's steps; the layer and the words follow
     // at once, paused or not.
     function go(k) {
-        if (!pair) return;
+        if (!pair || withheld !== null) return;
         const to = Math.min(Math.max(at + k, 0), pair.count - 1);
         if (to === at) return;
         at = to;
@@ -131,6 +132,14 @@ window.ClashSteps = (function () {
         clearTimeout(wordsTimer);
         wordsTimer = 0;
         wordsShown = performance.now();
+        if (withheld !== null) {
+            setText(panel.pairLine, withheld);
+            setText(panel.words, "");
+            setText(panel.notNeeded, "");
+            panel.previous.setAttribute("aria-disabled", "true");
+            panel.next.setAttribute("aria-disabled", "true");
+            return;
+        }
         const step = pair ? pair.step(at) : null;
         setText(panel.pairLine, pair ? pair.title : "");
         setText(
@@ -155,7 +164,7 @@ window.ClashSteps = (function () {
         if (key !== pairKey) at = 0;
         pairKey = key;
         if (pair) at = Math.min(at, pair.count - 1);
-        const step = pair ? pair.step(at) : null;
+        const step = pair && withheld === null ? pair.step(at) : null;
         mark(step ? step.lines : []);
         wordsLater();
         return step;
@@ -194,6 +203,21 @@ window.ClashSteps = (function () {
                     if (step) step.draw(ctx, view);
                 },
             };
+        },
+        // The pair stepper.focus finds in record, or null; nothing is shown.
+        focusOf: (record) => (stepper ? stepper.focus(record) : null),
+        // While text is not null the panel shows it alone: no step, words or marked line.
+        withhold(text) {
+            withheld = text;
+            if (text !== null) mark([]);
+            if (panel) showWords();
+        },
+        // Shows step k (from 0) of the pair in focus.
+        show(k) {
+            if (!pair) return;
+            at = Math.min(Math.max(k, 0), pair.count - 1);
+            L.redraw();
+            showWords();
         },
         // Shared drawing for the steps: a line on a dark rim, so that it keeps its contrast
         // against any colour and the white floor.

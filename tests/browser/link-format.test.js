@@ -14,8 +14,8 @@ const window = {};
 vm.runInThisContext(`(function (window) {\n${source}\n})`)(window);
 const F = window.ClashLinkFormat;
 
-// The sections of the pages (site/link.js, site/layers/crateclash.js), and a float's, as the
-// figures of an edited shape will be.
+// The sections of the pages (site/link.js, site/layers/crateclash.js, site/ask.js), and a
+// float's, as the figures of an edited shape will be.
 const Sections = [
     { name: "seed", what: "seed", type: F.seed },
     { name: "at", what: "cursor", type: F.list(F.integer(-10000, 10000), 2) },
@@ -24,6 +24,7 @@ const Sections = [
     { name: "paused", what: '"paused"', type: F.switchType },
     { name: "test", what: '"test"', type: F.switchType },
     { name: "box", what: "picked box", type: F.integer(0, 29) },
+    { name: "ask", what: "question", type: F.choice(["overlap", "step"]) },
     { name: "size", what: "size", type: F.list(F.float32(), 3) },
 ];
 
@@ -73,6 +74,7 @@ function randomValues(r) {
     if (r.chance(0.5)) values.set("paused", true);
     if (r.chance(0.5)) values.set("test", true);
     if (r.chance(0.5)) values.set("box", r.below(30));
+    if (r.chance(0.5)) values.set("ask", r.pick(["overlap", "step"]));
     if (r.chance(0.5)) values.set("size", [randomFloat(r), randomFloat(r), randomFloat(r)]);
     return values;
 }
@@ -106,6 +108,9 @@ const Pieces = [
     "paused",
     "test",
     "box",
+    "ask",
+    "overlap",
+    "step",
     "size",
     "edit",
     "NaN",

@@ -371,6 +371,26 @@ const BadLinks = [
     ],
     ["a name cut short", "tiltclash", "v=1&see=1", /^this page has no use for its "see"$/],
     [
+        "a question the page does not ask",
+        "gridclash",
+        "v=1&ask=why",
+        /^its question "why" is not "overlap" or "step"$/,
+    ],
+    ["a question without its kind", "tiltclash", "v=1&ask", /^its question has no value$/],
+    ["two questions", "tiltclash", "v=1&ask=overlap&ask=step", /^it gives its question twice$/],
+    [
+        "a question of steps where the test has one",
+        "ringclash",
+        "v=1&ask=step",
+        /^its question "step" is not "overlap"$/,
+    ],
+    [
+        "a question on a page without a pair in focus",
+        "crateclash",
+        "v=1&ask=overlap",
+        /^this page has no use for its "ask"$/,
+    ],
+    [
         "a section from a later page",
         "tiltclash",
         "v=1&edit=0,1,2",
