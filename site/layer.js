@@ -96,7 +96,7 @@ window.ClashLayer = (function () {
     function showWords() {
         wordsTimer = 0;
         wordsShown = performance.now();
-        const text = on && record ? program.words(record) : "";
+        const text = on && record ? program.words(record, view) : "";
         if (readout.textContent !== text) readout.textContent = text;
     }
 
@@ -306,8 +306,13 @@ window.ClashLayer = (function () {
                 }
             })();
         },
-        // The last record drawn again, after a change only the page knows of, such as a step.
-        redraw: () => guarded(draw)(),
+        // The last record drawn again, and said again, after a change only the page knows of,
+        // such as a step or a partner chosen.
+        redraw: () =>
+            guarded(() => {
+                draw();
+                sayLater();
+            })(),
         isOn: () => on,
         // How many frames before the one shown the program's part reads, where it looks back
         // over them (Orbclash's plot): a page opened from a link runs those with the hooks.

@@ -26,6 +26,8 @@ struct PushedPair {
     Col3D::SpheresExplanation Test; // as the test found the pair, just before the push
     FrameCamera::WindowPoint From;  // the first ball's centre as the frame drew it
     FrameCamera::WindowPoint To;
+    float FromRadius; // the first ball's radius as the frame drew it, in window pixels; 0 when
+    float ToRadius;   // the camera shows no eye
 };
 
 // How the step run again on the copy ended.
@@ -59,6 +61,8 @@ template <> struct Records::Described<Orbclash::PushedPair> {
         Field("Test", &R::Test, offsetof(R, Test)),
         Field("From", &R::From, offsetof(R, From)),
         Field("To", &R::To, offsetof(R, To)),
+        Field("FromRadius", &R::FromRadius, offsetof(R, FromRadius)),
+        Field("ToRadius", &R::ToRadius, offsetof(R, ToRadius)),
     };
 };
 
