@@ -198,7 +198,9 @@
     // The colours the layer draws with the pair in focus and the step shown.
     function legend(r, n, v, step) {
         const t = n.Test;
-        const yellow = t.Collide || shares(t.X) || shares(t.Y) || step.Holds;
+        // The y bars are faint, untested, where the x intervals are apart.
+        const testedY = t.Steps.some((s) => s.Along === "Y");
+        const yellow = t.Collide || shares(t.X) || (testedY && shares(t.Y)) || step.Holds;
         const blue = !t.Collide || (!step.Holds && !step.Touching);
         const entries = [[C.cursor, "white: cursor square"]];
         if (yellow) entries.push([C.overlap, "yellow: overlap"]);

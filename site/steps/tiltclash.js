@@ -205,16 +205,11 @@
                 key: n.Index,
                 cutout(ctx) {
                     for (const corners of [r.Cursor.Corners, n.Shape.Corners]) {
-                        // Grown by 3 pixels from the centre, so that the outline stays clear.
+                        // Each corner 3 pixels farther from the centre, so that the outline
+                        // stays clear.
                         const c = centreOf(corners);
                         corners.forEach((p, k) => {
-                            const [x, y] = L.awayFrom(
-                                c.x,
-                                c.y,
-                                p.x,
-                                p.y,
-                                Math.hypot(p.x - c.x, p.y - c.y) + 3,
-                            );
+                            const [x, y] = L.awayFrom(c.x, c.y, p.x, p.y, 3);
                             if (k === 0) ctx.moveTo(x, y);
                             else ctx.lineTo(x, y);
                         });
