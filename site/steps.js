@@ -238,6 +238,7 @@ window.ClashSteps = (function () {
                 return;
             }
             event.stopPropagation();
+            canvas.focus({ preventScroll: true }); // as a press on the picture does
             tap = {
                 id: event.pointerId,
                 x: event.clientX,

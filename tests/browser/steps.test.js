@@ -355,6 +355,7 @@ function dimmedShare(pixels, points) {
 
 // Taps program pixel p: a finger on a phone, the mouse elsewhere.
 async function tapAt(page, screen, p) {
+    await page.locator("#canvas").scrollIntoViewIfNeeded();
     const place = cssPlace(await page.locator("#canvas").boundingBox(), {
         x: Math.floor(p.x),
         y: Math.floor(p.y),
@@ -495,4 +496,151 @@ describe("one pair in focus", { concurrency: true }, () => {
             });
         }
     }
+
+    // Orbclash's pairs: those the frame pushed with both centres in the picture, in its order.
+    const shownPairs = (record) => {
+        const seen = (end) =>
+            end.InFront && end.X >= 0 && end.X <= 640 && end.Y >= 0 && end.Y <= 480;
+        return record.Pairs.filter((p) => seen(p.From) && seen(p.To));
+    };
+    // Figures as the words write them: three decimals at most.
+    const figure = (value) => String(Number(value.toFixed(3)));
+
+    for (const screen of Screens) {
+        it(`Orbclash on a ${screen.name}: Next pair and a tap on a ball choose the pair in focus, and figures that would round equal give their difference`, async (t) => {
+            const page = await openPage(browser, server.url + "orbclash.html", screen);
+            t.after(() => page.close());
+            await page.waitForFunction(() => document.body.dataset.state === "running");
+            await page.getByRole("switch", { name: "Show the test" }).check();
+            const title = () => page.locator("#step-pair").textContent();
+            const names = (p) => `balls ${p.First} and ${p.Second},`;
+            const nextPair = page.getByRole("button", { name: "Next pair", exact: true });
+            // A paused frame that pushed a pair whose distance and sum of radii the words would
+            // round to the same figure, as a pile at rest soon has; Step runs one frame more.
+            await page.waitForFunction(
+                () => document.getElementById("step-words").textContent.startsWith("Step "),
+                null,
+                { timeout: 60000 },
+            );
+            await pause(page);
+            let record = null;
+            let even = null;
+            for (let frames = 0; frames < 60 && !even; frames++) {
+                if (record) {
+                    await page.getByRole("button", { name: "Step", exact: true }).click();
+                    await page.waitForTimeout(200);
+                }
+                record = await layerRecord(page);
+                even = shownPairs(record).find(
+                    (p) => figure(p.Test.Steps[0].Distance) === figure(p.Test.Steps[0].RadiusSum),
+                );
+            }
+            const shown = shownPairs(record);
+            assert.ok(shown.length >= 3, `${shown.length} pairs shown`);
+            await page.waitForTimeout(300); // the words follow the frame within a quarter second
+
+            // Next pair goes through the pairs in their order, round to the first.
+            const first = await title();
+            const from = shown.findIndex((p) => first.includes(names(p)));
+            assert.ok(from >= 0, `the pair in focus is one shown: ${first}`);
+            await nextPair.click();
+            const next = shown[(from + 1) % shown.length];
+            assert.ok((await title()).includes(names(next)), await title());
+            assert.match(await title(), /you chose it/);
+
+            // A tap on a ball of another pair, the one whose centre lies farthest from the
+            // others drawn, makes a pair of that ball the one in focus.
+            const ends = shown.flatMap((p) => [
+                { ball: p.First, at: p.From },
+                { ball: p.Second, at: p.To },
+            ]);
+            const room = (e) =>
+                Math.min(
+                    ...ends
+                        .filter((o) => o.ball !== e.ball)
+                        .map((o) => Math.hypot(o.at.X - e.at.X, o.at.Y - e.at.Y)),
+                );
+            const tapped = ends
+                .filter((e) => e.ball !== next.First && e.ball !== next.Second)
+                .sort((a, b) => room(b) - room(a))[0];
+            await tapAt(page, screen, { x: tapped.at.X, y: tapped.at.Y });
+            await page.waitForFunction(
+                (ball) =>
+                    new RegExp(`balls (${ball} and \\d+|\\d+ and ${ball}),.*you chose it`).test(
+                        document.getElementById("step-pair").textContent,
+                    ),
+                tapped.ball,
+            );
+            await expectLegendDrawn(page, { hitColours: [] });
+            await expectNoViolation(page, `${screen.name}, a pair chosen`);
+
+            // Every pair's words, walked with Next pair: never two figures the same where the
+            // numbers differ, and the difference where they would round equal.
+            assert.ok(even, "no pair whose figures round equal in 60 frames");
+            for (let walked = 0; walked <= shown.length; walked++) {
+                const words = await page.locator("#step-words").textContent();
+                const figures = /are ([\d.]+) apart and their radii add up to ([\d.]+)/.exec(words);
+                if (figures) assert.notEqual(figures[1], figures[2], words);
+                if ((await title()).includes(names(even))) break;
+                await nextPair.click();
+            }
+            assert.match(
+                await page.locator("#step-words").textContent(),
+                /are 0\.0+\d+ closer than their radii add up to \(about [\d.]+\)/,
+            );
+            assert.deepEqual(page.errors, []);
+        });
+    }
+
+    // Ringclash's centres and radii are whole pixels: the cursor circle set beside a circle at
+    // the sum of the radii touches it, rim on rim, and the words say so.
+    it("Ringclash: a circle moved to touch another is called touching", async (t) => {
+        const page = await openPage(browser, server.url + "ringclash.html");
+        t.after(() => page.close());
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        await page.getByRole("switch", { name: "Show the test" }).check();
+        for (let y = 60; y < 440; y += 40) {
+            for (let x = 40; x < 600; x += 40) {
+                await pointAt(page, x, y);
+                await page.waitForTimeout(60);
+                const record = await layerRecord(page);
+                const n = record.Near[0];
+                if (!n) continue;
+                const reach = n.Shape.Radius + record.Cursor.Radius;
+                const c = n.Shape.Centre;
+                const to = c.x + reach < 630 ? c.x + reach : c.x - reach;
+                await pointAt(page, to, c.y);
+                const said = await page
+                    .waitForFunction(
+                        (index) =>
+                            document
+                                .getElementById("step-pair")
+                                .textContent.includes(`and circle ${index},`) &&
+                            /touch/.test(document.getElementById("step-words").textContent),
+                        n.Index,
+                        { timeout: 2000 },
+                    )
+                    .then(
+                        () => true,
+                        () => false,
+                    );
+                if (!said) continue; // another circle came into focus
+                assert.match(
+                    await page.locator("#step-words").textContent(),
+                    /the rims touch\. The test counts touching as apart: it answers apart\.$/,
+                );
+                assert.match(await page.locator("#step-pair").textContent(), /, apart \(/);
+                await page.waitForFunction(
+                    (index) =>
+                        document
+                            .getElementById("readout")
+                            .textContent.includes(`circle ${index}, touching the cursor circle`),
+                    n.Index,
+                );
+                assert.deepEqual(page.errors, []);
+                return;
+            }
+        }
+        assert.fail("no circle could be touched anywhere");
+    });
 });
