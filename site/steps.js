@@ -1,10 +1,12 @@
 // Stepping through the test: one pair in focus, walked one predicate at a time in the order the
-// C++ test evaluates them. The steps are those the program's own test told its listener (the
-// Steps of each explanation record, with the source line of each), so the page never guesses the
-// order. A program's steps script (steps/<program>.js) says which pair is in focus and what each
-// of its steps draws and says; this script keeps the step the learner is on, runs the "Previous
-// step" and "Next step" buttons and the "[" and "]" keys, writes "Step k of m" and the step's
-// words, and marks the listing's line that the step runs with aria-current="step".
+// C++ test evaluates them, everything else dimmed on the layer. The steps are those the
+// program's own test told its listener (the Steps of each explanation record, with the source
+// line of each), so the page never guesses the order. A program's steps script
+// (steps/<program>.js) says which pair is in focus, which shape a press lands on, and what each
+// of its steps draws and says; this script keeps the step the learner is on and the partner a tap
+// or "Next pair" chose, runs the "Previous step" and "Next step" buttons and the "[" and "]"
+// keys, writes "Step k of m" and the step's words, the legend of the colours drawn under the
+// picture, and marks the listing's line that the step runs with aria-current="step".
 "use strict";
 
 window.ClashSteps = (function () {
@@ -34,7 +36,8 @@ window.ClashSteps = (function () {
 
     // The panel under the readout: the pair, the two buttons and their keys, "Step k of m" with
     // the step's words, what the test did not need, and the glossary of the program's own words.
-    function makePanel(glossary) {
+    function makePanel(part) {
+        const glossary = part.glossary;
         const section = element("section", {
             id: "steps",
             "data-layer-only": "",
@@ -51,7 +54,8 @@ window.ClashSteps = (function () {
             "Previous step",
         );
         const next = element("button", { type: "button", id: "next-step" }, "Next step");
-        buttons.append(previous, next, nextPair);
+        buttons.append(previous, next);
+        if (part.pairs) buttons.append(nextPair);
         const keys = element("p", { class: "step-keys" });
         keys.append(
             "With the picture focused, ",
@@ -152,7 +156,7 @@ window.ClashSteps = (function () {
         panel.previous.setAttribute("aria-disabled", String(!pair || at === 0));
         panel.next.setAttribute("aria-disabled", String(!pair || at === pair.count - 1));
         panel.nextPair.setAttribute("aria-disabled", String(pairKeys().length < 2));
-        showLegend(pair && view ? pair.legend(view, at) : []);
+        showLegend(pair && view && pair.legend ? pair.legend(view, at) : []);
     }
 
     // The legend: [colour, meaning] for each colour the layer draws now, each after a swatch.
@@ -213,8 +217,6 @@ window.ClashSteps = (function () {
         return step;
     }
 
-    // With the picture focused, "[" and "]" step back and on: the page's own keys; the program
-    // reads only Escape.
     // A press on the picture, before the program sees it: on a shape the layer numbers, other
     // than the cursor shape, it chooses that shape as the partner and the program never sees
     // it, unless it turns into a drag, which then goes to the program from where it began. Any
@@ -270,6 +272,8 @@ window.ClashSteps = (function () {
         );
     }
 
+    // With the picture focused, "[" and "]" step back and on: the page's own keys; the program
+    // reads only Escape.
     canvas.addEventListener("keydown", (event) => {
         if (!panel || panel.section.hidden || event.ctrlKey || event.metaKey || event.altKey)
             return;
@@ -305,7 +309,7 @@ window.ClashSteps = (function () {
         // stepper.glossary is [term, meaning] for each of the test's own words.
         steps(part) {
             stepper = part;
-            panel = makePanel(part.glossary);
+            panel = makePanel(part);
         },
         // The layer's part of the program, drawing the focused pair's step after its own
         // picture when the page steps; as it is when not.
@@ -318,13 +322,10 @@ window.ClashSteps = (function () {
                     view = v;
                     const focused = stepper.focus(shown, chosen, v);
                     v.focus = focused ? focused.key : null;
-                    if (focused) veil(ctx, focused);
+                    if (focused && focused.cutout) veil(ctx, focused);
                     part.draw(ctx, shown, v);
                     const step = follow(focused);
                     if (step) step.draw(ctx, v);
-                },
-                words(shown, v) {
-                    return part.words(shown, v);
                 },
             };
         },
@@ -346,10 +347,10 @@ window.ClashSteps = (function () {
             ctx.stroke();
         },
         // The near shape in focus of a record that lists the cursor shape's neighbours nearest
-        // first (Near, NearCount): the one under(shape) finds under the pointer, or else the
-        // nearest; null in an empty scene or with none near.
-        // With chosen, the index of the near shape a tap or Next pair chose, that one while it
-        // stays near. Answers { near, how }, how being "chosen", "under" or "nearest".
+        // first (Near, NearCount): the one chosen names (its index, from a tap or Next pair)
+        // while it stays near, else the one under(shape) finds under the pointer, else the
+        // nearest; as { near, how }, how being "chosen", "under" or "nearest", or null in an
+        // empty scene or with none near.
         partner(record, under, chosen = null) {
             if (record.CursorIndex < 0 || record.NearCount === 0) return null;
             const mine = record.Near.find((n) => n.Index === chosen);
@@ -374,18 +375,6 @@ window.ClashSteps = (function () {
                 nearest: `${other} is the nearest`,
             }[how];
             return `In focus: the cursor ${cursor} and ${other}, ${collide ? "overlapping" : "apart"} (${why}; tap another numbered shape, or press Next pair, to choose another).`;
-        },
-        // "and 7, 12 and 40 are near too", of the near shapes drawn but the partner, and how
-        // many more the picture does not number: the one short line on the others.
-        others(shown, partnerIndex, notDrawn, noun) {
-            const named = shown.filter((n) => n.Index !== partnerIndex).map((n) => n.Index);
-            const parts = [];
-            if (named.length > 0)
-                parts.push(
-                    `${named.length === 1 ? noun : `${noun}s`} ${L.list(named)} ${named.length === 1 ? "is" : "are"} near too, dimmed`,
-                );
-            if (notDrawn > 0) parts.push(`${notDrawn} more, not drawn`);
-            return parts.length > 0 ? ` Also: ${parts.join("; and ")}.` : "";
         },
         // The pair in a few words, as the program's steps say it (stepper.brief).
         brief: (near) => stepper.brief(near),

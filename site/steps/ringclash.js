@@ -41,9 +41,18 @@
     const NarrowMost = 4;
 
     function legend(r, n, v, step) {
-        const entries = [[C.cursor, "white: cursor circle"]];
+        const entries = [[C.cursor, "white: cursor circle, its radius"]];
         if (step.Holds) entries.push([C.overlap, "yellow: overlap"]);
-        else entries.push([C.apart, step.Touching ? "blue: touching, so apart" : "blue: apart"]);
+        // The other circle's radius is drawn blue along the segment whatever the answer.
+        if (step.Distance > 0 || !step.Holds)
+            entries.push([
+                C.apart,
+                step.Holds
+                    ? "blue: the other's radius"
+                    : step.Touching
+                      ? "blue: touching, so apart"
+                      : "blue: apart",
+            ]);
         if (S.shown(r, v, Most, NarrowMost).length > 1)
             entries.push([S.DimLine, "grey: others near"]);
         entries.push([S.Dim, "darkened: the rest"]);

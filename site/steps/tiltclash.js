@@ -99,13 +99,14 @@
         }
         const then =
             k + 1 < steps.length
-                ? "the test tries the next line."
-                : "none of the eight lines separates them, so the test answers overlapping.";
-        return `${line} ${seen}: this line does not separate them.${codes} So ${then}`;
+                ? "The test tries the next line."
+                : "None of the eight lines separates them, so the test answers overlapping.";
+        return `${line} ${seen}: this line does not separate them.${codes} ${then}`;
     }
 
     // The pair in a few words, for the readout: overlapping, or apart by the line that
-    // separates them, with its margin, or touching.
+    // separates them, or touching. The margin, which changes with every turn of the square, is
+    // left to the step's words, so that the readout, which a screen reader says, stays put.
     function brief(n) {
         const t = n.Test;
         if (t.Collide) return "overlapping: no edge line has the two wholly on opposite sides";
@@ -113,11 +114,7 @@
         const owner = step.Owner === "First" ? "the square" : `rectangle ${n.Index}`;
         const along = `the line along ${owner}'s ${facing(step)} edge`;
         if (step.Touching) return `touching along ${along}, which the test counts as apart`;
-        const beyond = (step.Owner === "First" ? step.SecondDistances : step.FirstDistances).filter(
-            (d) => d < -Tolerance,
-        );
-        const gap = beyond.length > 0 ? Math.min(...beyond.map((d) => -d)) : 0;
-        return `apart by ${S.amount(gap)} pixels across ${along}`;
+        return `apart: ${along} has them wholly on opposite sides`;
     }
 
     function draw(ctx, v, r, n, step) {
