@@ -21,7 +21,7 @@ float RadiusDrawn(const FrameCamera::Camera& camera, const DMath::Vec3& eye,
     const double dx = static_cast<double>(ball.Centre.x) - eye.x;
     const double dz = static_cast<double>(ball.Centre.z) - eye.z;
     const double across = std::hypot(dx, dz);
-    if (across == 0 || !centre.InFront) {
+    if (across == 0 || centre.InFront == 0) {
         return 0;
     }
     // Level and square to the line from the eye: (dz, 0, -dx), of length one radius.

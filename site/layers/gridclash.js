@@ -1,6 +1,7 @@
-// Gridclash's layer: the cursor square and the rectangles near it, outlined, and their x and y
-// intervals as bars along the picture's bottom and left edges, each rectangle in a lane of its
-// own, the part it shares with the cursor square's interval marked. The record is
+// Gridclash's layer: the cursor square and the rectangles near it, outlined, the one in focus in
+// colour and the others in grey, and the x and y intervals of the pair in focus as bars along
+// the picture's bottom and left edges, each in a lane of its own, the part the rectangle's shares
+// with the cursor square's marked. The record is
 // Gridclash::FrameExplanation (demos/gridclash/GridclashExplain.h).
 "use strict";
 

@@ -1,6 +1,6 @@
 // Orbclash's layer: a segment between the centres of every pair of balls the frame pushed
-// apart, as its camera showed them, and a plot of how many pairs each frame pushed over the last
-// five seconds. The record is Orbclash::FrameExplanation (demos/orbclash/OrbclashExplain.h).
+// apart, as its camera showed them, grey but for the pair in focus, which its steps draw, and a
+// plot of how many pairs each frame pushed over the last five seconds. The record is Orbclash::FrameExplanation (demos/orbclash/OrbclashExplain.h).
 "use strict";
 
 (function () {

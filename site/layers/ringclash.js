@@ -1,6 +1,7 @@
-// Ringclash's layer: the segment from the cursor circle's centre to the centre of each circle
-// near it, each end marked as far as its circle's radius reaches, so that where the two reaches
-// overlap the circles do, with the distance against the sum of the radii. The record is
+// Ringclash's layer: the segment from the cursor circle's centre to the centre of the circle in
+// focus, each end marked as far as its circle's radius reaches, so that where the two reaches
+// overlap the circles do, with the distance against the sum of the radii; the other circles
+// near it outlined in grey with their numbers. The record is
 // Ringclash::FrameExplanation (demos/ringclash/RingclashExplain.h).
 "use strict";
 

@@ -1,7 +1,8 @@
-// Tiltclash's layer: the cursor square and its nearest neighbours, outlined. For a neighbour
-// that an edge line separates from the square, the line the test stopped on across the picture,
-// an arrow on the side its normal points to (+1), and both rectangles' side codes; for one that
-// overlaps the square, all eight edge lines with their codes. The record is
+// Tiltclash's layer: the cursor square and its nearest neighbours, outlined, the one in focus in
+// colour and the others in grey. If the one in focus is apart, the line the test stopped on
+// across the picture, an arrow into its inner side (where its normal points) and what it makes
+// of the two; if it overlaps the square, all eight edge lines, each with which of the two
+// straddles it. The record is
 // Tiltclash::FrameExplanation (demos/tiltclash/TiltclashExplain.h).
 "use strict";
 
@@ -54,8 +55,8 @@
         ctx.stroke();
     }
 
-    // The codes of a line are written where it leaves the picture ahead of its edge, clear of
-    // the shapes crowding round the cursor: opposite edges run opposite ways, so their codes go
+    // A line's words are written where it leaves the picture ahead of its edge, clear of the
+    // shapes crowding round the cursor: opposite edges run opposite ways, so their words go
     // to opposite ends. inset is how far in from the picture's edge, in CSS pixels.
     function codesAtEnd(ctx, v, edge, m, inset, text, colour) {
         const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);

@@ -1,4 +1,5 @@
-// Orbclash's steps: one pair of balls that the frame pushed apart, through the one comparison
+// Orbclash's steps: one pair of balls that the frame pushed apart, the first in view or the one
+// a tap on a ball or Next pair chose, through the one comparison
 // that SpheresCollide made of them, the distance of the centres against the sum of the radii.
 // The step draws the segment between the two centres as the frame's camera showed them, each
 // end with its ball's number. The step is the Test.Steps[0] of the record
