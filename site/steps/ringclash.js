@@ -41,18 +41,9 @@
     const NarrowMost = 4;
 
     function legend(r, n, v, step) {
-        const entries = [[C.cursor, "white: cursor circle, its radius"]];
+        const entries = [[C.cursor, "white: cursor circle, the centres' segment"]];
         if (step.Holds) entries.push([C.overlap, "yellow: overlap"]);
-        // The other circle's radius is drawn blue along the segment whatever the answer.
-        if (step.Distance > 0 || !step.Holds)
-            entries.push([
-                C.apart,
-                step.Holds
-                    ? "blue: the other's radius"
-                    : step.Touching
-                      ? "blue: touching, so apart"
-                      : "blue: apart",
-            ]);
+        else entries.push([C.apart, step.Touching ? "blue: touching, so apart" : "blue: apart"]);
         if (S.shown(r, v, Most, NarrowMost).length > 1)
             entries.push([S.DimLine, "grey: others near"]);
         entries.push([S.Dim, "darkened: the rest"]);

@@ -9,7 +9,8 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { Programs } from "./lib/programs.js";
-import { cssPlace, pointAt, shootCanvas } from "./lib/page.js";
+import { bufferPixel, cssPlace, pointAt, shootCanvas } from "./lib/page.js";
+import { fingersOn } from "./lib/touch.js";
 import { near } from "./lib/scene.js";
 import { expectNoViolation } from "./lib/axe.js";
 import { serveFolder } from "./lib/site.js";
@@ -292,6 +293,7 @@ const Planes = {
         noun: "rectangle",
         inside: (s, p) => s.Min.x <= p.x && p.x <= s.Max.x && s.Min.y <= p.y && p.y <= s.Max.y,
         box: (s) => [s.Min.x, s.Min.y, s.Max.x, s.Max.y],
+        anchor: (s) => s.Min, // the pointer's place
     },
     ringclash: {
         noun: "circle",
@@ -302,6 +304,7 @@ const Planes = {
             s.Centre.x + s.Radius,
             s.Centre.y + s.Radius,
         ],
+        anchor: (s) => s.Centre,
     },
     tiltclash: {
         noun: "rectangle",
@@ -316,6 +319,10 @@ const Planes = {
             const ys = s.Corners.map((c) => c.y);
             return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
         },
+        anchor: (s) => ({
+            x: (s.Corners[0].x + s.Corners[2].x) / 2,
+            y: (s.Corners[0].y + s.Corners[2].y) / 2,
+        }),
     },
 };
 
@@ -492,6 +499,42 @@ describe("one pair in focus", { concurrency: true }, () => {
                 await page.getByRole("button", { name: "Next pair", exact: true }).click();
                 assert.notEqual(await partnerOf(), k);
                 assert.match(await title(), /you chose/);
+
+                // A finger that drags from a numbered shape carries the cursor shape after all,
+                // from where the press began, to where it lifts.
+                if (screen.hasTouch) {
+                    await resume(page);
+                    const box = await page
+                        .locator("#canvas")
+                        .scrollIntoViewIfNeeded()
+                        .then(() => page.locator("#canvas").boundingBox());
+                    const from = cssPlace(box, {
+                        x: Math.floor(choice.own[0].x),
+                        y: Math.floor(choice.own[0].y),
+                    });
+                    const to = {
+                        x: Math.round(box.x + box.width / 2),
+                        y: Math.round(box.y + box.height / 2),
+                    };
+                    const fingers = await fingersOn(page);
+                    await fingers.down(from);
+                    await fingers.move(to);
+                    await fingers.up();
+                    const lifted = bufferPixel(box, to);
+                    await page.waitForFunction(
+                        () => document.getElementById("step-pair").textContent !== "",
+                    );
+                    let anchor = null;
+                    for (let tries = 0; tries < 20; tries++) {
+                        await page.waitForTimeout(100);
+                        anchor = plane.anchor((await layerRecord(page)).Cursor);
+                        if (Math.hypot(anchor.x - lifted.x, anchor.y - lifted.y) <= 1) break;
+                    }
+                    assert.ok(
+                        Math.hypot(anchor.x - lifted.x, anchor.y - lifted.y) <= 1,
+                        `the cursor at ${JSON.stringify(anchor)}, the finger lifted at ${JSON.stringify(lifted)}`,
+                    );
+                }
                 assert.deepEqual(page.errors, []);
             });
         }
