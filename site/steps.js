@@ -174,9 +174,11 @@ window.ClashSteps = (function () {
                 "aria-hidden": "true",
             });
             swatch.style.background = colour;
-            const entry = element("span", { class: "legend-entry" });
-            entry.append(swatch, meaning);
-            panel.legend.append(entry, k + 1 < entries.length ? "; " : ".");
+            // The swatch stays with its colour's name; the meaning after it may wrap.
+            const [name, ...rest] = meaning.split(" ");
+            const key = element("span", { class: "legend-key" });
+            key.append(swatch, name);
+            panel.legend.append(key, ` ${rest.join(" ")}${k + 1 < entries.length ? "; " : "."}`);
         });
     }
 

@@ -133,7 +133,7 @@
                 },
                 legend: () => {
                     const entries = [
-                        [C.overlap, "yellow: the pair, overlapping, and the plot of pairs pushed"],
+                        [C.overlap, "yellow: the pair, overlapping, and the plot"],
                         [C.cursor, "white: its centres"],
                     ];
                     if (shown.length > 1) entries.push([S.DimLine, "grey: other pairs pushed"]);

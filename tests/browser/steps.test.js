@@ -374,18 +374,23 @@ async function tapAt(page, screen, p) {
 // The legend's entries, [css colour, words] each.
 function legendEntries(page) {
     return page.evaluate(() =>
-        [...document.querySelectorAll("#legend .legend-entry")].map((entry) => [
-            getComputedStyle(entry.querySelector(".swatch")).backgroundColor,
-            entry.textContent,
+        [...document.querySelectorAll("#legend .legend-key")].map((key) => [
+            getComputedStyle(key.querySelector(".swatch")).backgroundColor,
+            `${key.textContent}${key.nextSibling.textContent}`,
         ]),
     );
 }
 
 // Holds the legend to the picture: each colour it names is drawn, on the layer, or (the
-// program's highlight) in the program's canvas, or is the veil that dims.
+// program's highlight) in the program's canvas, or is the veil that dims; and it fits the page's
+// width.
 async function expectLegendDrawn(page, program) {
     const entries = await legendEntries(page);
     assert.ok(entries.length >= 2, `a legend: ${JSON.stringify(entries)}`);
+    const sideways = await page.evaluate(
+        () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    );
+    assert.ok(sideways <= 0, `the page scrolls ${sideways} pixels sideways with the legend`);
     const { data } = await layerPixels(page);
     // The program's own pixels, without the layer over them.
     const hidden = await page.addStyleTag({ content: "#layer { visibility: hidden; }" });
