@@ -38,6 +38,11 @@ EMSCRIPTEN_KEEPALIVE const char* ComparisonRecords() {
     return Records::JsonOf<CompareLayer::Record>.Chars.data();
 }
 
+// The description of a pair's exact answer, JSON that ends in a NUL (demos/ExactnessRecords.h).
+EMSCRIPTEN_KEEPALIVE const char* AnswerRecords() {
+    return Records::JsonOf<ExactnessRecords::Answer>.Chars.data();
+}
+
 // How many causes there are, for the page's names of them.
 EMSCRIPTEN_KEEPALIVE int32_t CauseCount() {
     return Exactness::CauseCount;

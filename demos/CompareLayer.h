@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Exactness/Frame.h"
+#include "demos/ExactnessRecords.h"
 #include "demos/FrameCamera.h"
 #include "demos/Records.h"
 
@@ -73,6 +74,21 @@ const Record* Compare(std::span<const Item> items,
                             Drawn(Exactness::BoundsOf(items[pair.Second].Shape), camera)}};
     }
     return &record;
+}
+
+// The exact answer for the items first and second, for a page's step view, kept here; null
+// where either is not an item.
+template <typename Item, typename Shape>
+const ExactnessRecords::Answer*
+ComparePair(std::span<const Item> items, int32_t first, int32_t second,
+            Exactness::Comparison (*compare)(const Shape&, const Shape&)) {
+    static ExactnessRecords::Answer answer{};
+    const auto count = static_cast<int32_t>(items.size());
+    if (first < 0 || second < 0 || first >= count || second >= count) {
+        return nullptr;
+    }
+    answer = ExactnessRecords::AnswerOf(compare(items[first].Shape, items[second].Shape));
+    return &answer;
 }
 
 } // namespace CompareLayer

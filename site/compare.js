@@ -288,6 +288,56 @@
         );
     }
 
+    // The exact answer beside a step view's pair: its reader, made once from the program's
+    // description (demos/ExactnessRecords.h).
+    let answerReader = null;
+    function answerOf(first, second) {
+        if (ended || !Module._ComparePairOf) return null;
+        answerReader = answerReader ?? readerAt(Module._AnswerRecords());
+        const address = Module._ComparePairOf(first, second);
+        return address ? answerReader(new DataView(Module.HEAPU8.buffer), address) : null;
+    }
+
+    // The exact answer for a pair in words: its verdict, the direction that decides it and, where
+    // the test says otherwise, why; names are the two shapes' names, sides what their sides are
+    // called ("edges", "faces").
+    function answerWords(a, names) {
+        prepare();
+        const direction = {
+            Centres: "along the line through the centres",
+            Axis:
+                a.Index === 0 ? "along x, across the picture" : "along y, up and down the picture",
+            FirstSide: `square to an edge of ${names[0]}`,
+            SecondSide: `square to an edge of ${names[1]}`,
+            EdgeCross: "square to an edge of each",
+            Hull: "square to a side of the hull of the two shapes",
+        }[a.Along];
+        const verdict = a.ExactCollide
+            ? `overlapping, by ${small(-a.Margin)} ${direction}, where they overlap least`
+            : a.Margin > 0
+              ? `apart, with a gap of ${small(a.Margin)} between them ${direction}`
+              : `apart: they only touch, ${direction}, and touching is apart`;
+        const agree =
+            a.TestCollide === a.ExactCollide
+                ? "The test agrees."
+                : `The test says ${answer(a.TestCollide)}, because of ${causes[a.Cause]}.`;
+        return `The exact answer: ${verdict}. ${agree}`;
+    }
+
+    // For the step views (steps/<program>.js): the exact answer's words for items first and
+    // second of the frame shown, or for an answer the program's record carries.
+    window.ClashCompare = {
+        pairWords: (first, second, names) => {
+            const a = answerOf(first, second);
+            return a ? answerWords(a, names) : "";
+        },
+        answerWords,
+        causeName: (cause) => {
+            prepare();
+            return causes[cause];
+        },
+    };
+
     const before = Module.afterFrame; // the layer's (layer.js), set when its program registered
     Module.afterFrame = () => {
         if (before) before();

@@ -175,10 +175,15 @@ window.ClashLayer = (function () {
         label: "rgba(0, 0, 0, 0.78)",
     };
 
-    function line(ctx, v, x1, y1, x2, y2, colour, width = 1.5, dash = null) {
+    const NoDash = [];
+    const dashes = []; // the dash in the program's pixels, made again for each line
+
+    function line(ctx, v, x1, y1, x2, y2, colour, width = 1.5, dash = NoDash) {
         ctx.strokeStyle = colour;
         ctx.lineWidth = width * v.px;
-        ctx.setLineDash(dash ? dash.map((d) => d * v.px) : []);
+        dashes.length = dash.length;
+        for (let k = 0; k < dash.length; k++) dashes[k] = dash[k] * v.px;
+        ctx.setLineDash(dashes);
         ctx.beginPath();
         ctx.moveTo(x1, y1);
         ctx.lineTo(x2, y2);
@@ -228,7 +233,7 @@ window.ClashLayer = (function () {
         ctx.lineJoin = "round";
         ctx.lineWidth = 3 * v.px;
         ctx.strokeStyle = "#000";
-        ctx.setLineDash([]);
+        ctx.setLineDash(NoDash);
         ctx.strokeText(text, x, y);
         ctx.fillStyle = colour;
         ctx.fillText(text, x, y);
@@ -319,6 +324,7 @@ window.ClashLayer = (function () {
         lookBack: () => (on && program && program.lookBack) || 0,
         Colours,
         line,
+        NoDash,
         label,
         tag,
         awayFrom,

@@ -66,7 +66,10 @@ window.ClashSteps = (function () {
         );
         const words = element("p", { id: "step-words", "aria-live": "polite" });
         const notNeeded = element("p", { id: "step-not-needed" });
-        section.append(pairLine, buttons, keys, words, notNeeded);
+        // With "Compare with the exact answer" on, the exact answer for the pair.
+        const exact = element("p", { id: "step-exact" });
+        exact.hidden = true;
+        section.append(pairLine, buttons, keys, words, notNeeded, exact);
         if (glossary.length > 0) {
             const list = element("dl", { class: "glossary" });
             for (const [term, meaning] of glossary) {
@@ -86,16 +89,11 @@ window.ClashSteps = (function () {
         new MutationObserver(() => {
             if (section.hidden) mark([]);
         }).observe(section, { attributes: true, attributeFilter: ["hidden"] });
-        return {
-            section,
-            pairLine,
-            previous,
-            next,
-            nextPair,
-            words,
-            notNeeded,
-            legend,
-        };
+        document.getElementById("compare-exact")?.addEventListener("change", () => {
+            L.redraw();
+            showWords();
+        });
+        return { section, pairLine, previous, next, nextPair, words, notNeeded, exact, legend };
     }
 
     // The step k on from the one shown, within the pair's steps; the layer and the words follow
@@ -153,6 +151,10 @@ window.ClashSteps = (function () {
             pair ? `Step ${at + 1} of ${pair.count}: ${step.words()}` : stepper.none,
         );
         setText(panel.notNeeded, pair ? pair.notNeeded() : "");
+        const comparing = document.getElementById("compare-exact")?.checked;
+        const exact = comparing && pair && pair.exact ? pair.exact() : "";
+        setText(panel.exact, exact);
+        panel.exact.hidden = exact === "";
         panel.previous.setAttribute("aria-disabled", String(!pair || at === 0));
         panel.next.setAttribute("aria-disabled", String(!pair || at === pair.count - 1));
         panel.nextPair.setAttribute("aria-disabled", String(pairKeys().length < 2));
@@ -302,12 +304,14 @@ window.ClashSteps = (function () {
 
     return {
         // Called once by steps/<program>.js: stepper.focus(record, chosen, view) answers the
-        // pair in focus, or null, as { key, title, count, step(k), notNeeded(), cutout(ctx),
-        // legend(view) }, where step(k) is { lines, words(), draw(ctx, view) }, cutout adds the
-        // pair's shapes to the context's path and legend answers [colour, meaning] for each
-        // colour drawn; chosen is the key that stepper.pick(record, x, y, view) answered for a
-        // press at (x, y), or that Next pair took from stepper.pairs(record, view), the keys of
-        // the pairs it can show, or null. stepper.none says why there is no pair, and
+        // pair in focus, or null, as { key, title, count, step(k), notNeeded(), exact(),
+        // cutout(ctx), legend(view, k) }, where step(k) is { lines, words(), draw(ctx, view) },
+        // exact(), where there is one, the exact answer's words for the pair, cutout, where
+        // there is one, adds the pair's shapes to the context's path, and legend answers
+        // [colour, meaning] for each colour drawn at step k; chosen is the key that
+        // stepper.pick(record, x, y, view), where there is one, answered for a press at (x, y),
+        // or that Next pair took from stepper.pairs(record, view), the keys of the pairs it can
+        // show, or null. stepper.none says why there is no pair, and
         // stepper.glossary is [term, meaning] for each of the test's own words.
         steps(part) {
             stepper = part;
@@ -333,13 +337,13 @@ window.ClashSteps = (function () {
         },
         // Shared drawing for the steps: a line on a dark rim, so that it keeps its contrast
         // against any colour and the white floor.
-        rimmed(ctx, v, x1, y1, x2, y2, colour, width = 2, dash = null) {
+        rimmed(ctx, v, x1, y1, x2, y2, colour, width = 2, dash = L.NoDash) {
             L.line(ctx, v, x1, y1, x2, y2, "#000", width + 2, dash);
             L.line(ctx, v, x1, y1, x2, y2, colour, width, dash);
         },
         // A dot on a dark rim.
         dot(ctx, v, x, y, colour, radius = 3.5) {
-            ctx.setLineDash([]);
+            ctx.setLineDash(L.NoDash);
             ctx.beginPath();
             ctx.arc(x, y, radius * v.px, 0, 2 * Math.PI);
             ctx.fillStyle = colour;

@@ -1,6 +1,7 @@
 // What the "Compare with the exact answer" switch of Crateclash's page calls after each frame
 // (site/compare.js).
 #include "demos/CompareLayer.h"
+#include "demos/ExactnessRecords.h"
 #include "demos/ModuleRecords.h"
 #include "demos/crateclash/Crateclash.h"
 
@@ -34,16 +35,6 @@ struct CaseFigure {
 CaseFigure Figure;
 
 } // namespace CrateclashCompareLayer
-
-template <> struct Records::Described<Exactness::Along> {
-    using Along = Exactness::Along;
-    static constexpr std::string_view Name = "Exactness::Along";
-    static constexpr std::array Values = {
-        Value("Centres", Along::Centres),     Value("Axis", Along::Axis),
-        Value("FirstSide", Along::FirstSide), Value("SecondSide", Along::SecondSide),
-        Value("EdgeCross", Along::EdgeCross), Value("Hull", Along::Hull),
-    };
-};
 
 template <> struct Records::Described<CrateclashCompareLayer::EdgeOnBox> {
     using R = CrateclashCompareLayer::EdgeOnBox;

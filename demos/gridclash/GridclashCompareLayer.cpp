@@ -13,4 +13,10 @@ EMSCRIPTEN_KEEPALIVE const CompareLayer::Record* CompareLastFrame() {
                                  Exactness::CompareAxisRects, Col2D::AxisRectsCollide, nullptr);
 }
 
+// The exact answer for items first and second, for the step view; where it lies, or null.
+EMSCRIPTEN_KEEPALIVE const ExactnessRecords::Answer* ComparePairOf(int32_t first, int32_t second) {
+    return CompareLayer::ComparePair(std::span<const Gridclash::AxisRectItem>(Gridclash::Shapes),
+                                     first, second, Exactness::CompareAxisRects);
+}
+
 } // extern "C"

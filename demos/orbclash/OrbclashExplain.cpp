@@ -45,6 +45,8 @@ FrameExplanation ExplainFrame(std::span<SphereItem> before, std::span<const Sphe
                 static_cast<int32_t>(i),
                 static_cast<int32_t>(j),
                 Col3D::ExplainSpheresCollide(before[i].Shape, before[j].Shape),
+                ExactnessRecords::AnswerOf(
+                    Exactness::CompareSpheres(before[i].Shape, before[j].Shape)),
                 {},
                 {}};
         }

@@ -6,6 +6,7 @@
 // browser's program only; the page reads the record from memory (site/layers/orbclash.js).
 #pragma once
 
+#include "demos/ExactnessRecords.h"
 #include "demos/FrameCamera.h"
 #include "demos/ModuleRecords.h"
 #include "demos/orbclash/Orbclash.h"
@@ -24,6 +25,7 @@ struct PushedPair {
     int32_t First; // the lower index
     int32_t Second;
     Col3D::SpheresExplanation Test; // as the test found the pair, just before the push
+    ExactnessRecords::Answer Exact; // the exact answer for the same two balls
     FrameCamera::WindowPoint From;  // the first ball's centre as the frame drew it
     FrameCamera::WindowPoint To;
     float FromRadius; // the first ball's radius as the frame drew it, in window pixels; 0 when
@@ -59,6 +61,7 @@ template <> struct Records::Described<Orbclash::PushedPair> {
         Field("First", &R::First, offsetof(R, First)),
         Field("Second", &R::Second, offsetof(R, Second)),
         Field("Test", &R::Test, offsetof(R, Test)),
+        Field("Exact", &R::Exact, offsetof(R, Exact)),
         Field("From", &R::From, offsetof(R, From)),
         Field("To", &R::To, offsetof(R, To)),
         Field("FromRadius", &R::FromRadius, offsetof(R, FromRadius)),

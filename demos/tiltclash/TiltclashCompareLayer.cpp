@@ -14,4 +14,11 @@ EMSCRIPTEN_KEEPALIVE const CompareLayer::Record* CompareLastFrame() {
                                  nullptr);
 }
 
+// The exact answer for items first and second, for the step view; where it lies, or null.
+EMSCRIPTEN_KEEPALIVE const ExactnessRecords::Answer* ComparePairOf(int32_t first, int32_t second) {
+    return CompareLayer::ComparePair(
+        std::span<const Tiltclash::OrientedRectItem>(Tiltclash::Shapes), first, second,
+        Exactness::CompareOrientedRects);
+}
+
 } // extern "C"

@@ -1,19 +1,26 @@
 // Fixed-function OpenGL 1.1 and the GLU sphere on WebGL 1, for exactly the calls the programs
 // make: two matrix stacks, immediate-mode quads, triangles and triangle fans with a current colour,
-// and gluSphere. Each glEnd draws its primitive at once, so calls that WebGL takes as they are
-// (clear, enable, blend function, viewport) keep their order without any flushing.
+// and gluSphere. The primitives of one glBegin and glEnd after another wait and are drawn together
+// in one draw, the same triangles in the same order, before anything that would change what they
+// draw: a change of the matrix, a sphere, WebGL's own calls (clear, enable, blend function,
+// viewport) and the frame's end. A sphere's grid goes to WebGL once and is drawn by index; WebGL
+// is sent only what changed since the last draw.
 #include "host/browser/FixedFunction.h"
 #include "host/browser/Checks.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 #include <GLES2/gl2.h>
+#include <webgl/webgl1.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -43,9 +50,43 @@ struct Vertex {
     float Red, Green, Blue, Alpha;
 };
 
+// A point of a sphere's grid; its colour is the current one, the same for every point.
+struct Point {
+    float X, Y, Z;
+};
+
 // The matrices each stack holds at most, as OpenGL 1.1 guarantees for model-view; a push
 // past it is ignored, as OpenGL ignores it.
 constexpr std::size_t StackDepth = 32;
+
+// What a sphere's grid of slices and stacks shares whatever its radius: the sines and cosines of
+// its latitudes and longitudes, and its triangles as indices into the grid, in WebGL. Kept for
+// the last slices and stacks drawn, as a program draws its spheres alike.
+struct SphereLattice {
+    GLint Slices = 0;
+    GLint Stacks = 0;
+    std::vector<double> RingSine; // of the angle from the -z pole, ring by ring
+    std::vector<double> RingCosine;
+    std::vector<double> SliceSine; // of the longitude from the +y axis, point by point of a ring
+    std::vector<double> SliceCosine;
+    std::vector<GLushort> Cells; // two triangles a cell, as indices into the grid
+    GLuint Indices = 0;
+};
+
+// One sphere's grid in WebGL, made the first time its radius, slices and stacks are drawn.
+struct SphereMesh {
+    double Radius;
+    GLint Slices;
+    GLint Stacks;
+    GLuint Points;
+};
+
+// The sphere meshes kept at most; past it the oldest is made again for the new sphere, so that a
+// program whose radii never repeat does not fill the memory.
+constexpr std::size_t MaxSphereMeshes = 256;
+
+// 16-bit indices reach this many points of a grid.
+constexpr std::int64_t MaxGridPoints = 65536;
 
 // Everything the layer keeps: what an OpenGL context holds for these calls, and the WebGL
 // objects that draw them.
@@ -59,12 +100,21 @@ struct Context {
     GLenum Primitive = 0;
     bool InBegin = false;
     std::vector<Vertex> Primitives; // the vertices given since glBegin
-    std::vector<Vertex> Triangles;  // what the next draw sends, three vertices a triangle
-    std::vector<Vertex> SphereGrid; // (stacks + 1) rings of (slices + 1) points, from z = -radius
+    std::vector<Vertex> Triangles;  // what waits for the next draw, three vertices a triangle
+
+    SphereLattice Lattice;
+    std::vector<SphereMesh> Spheres;
+    std::size_t OldestSphere = 0;  // the mesh made again when no more are kept
+    std::vector<Point> SphereGrid; // (stacks + 1) rings of (slices + 1) points, from z = -radius
 
     GLuint Program = 0;
-    GLuint Buffer = 0;
+    GLuint Buffer = 0; // the waiting triangles, sent afresh with each draw
     GLint MatrixUniform = -1;
+
+    // What WebGL holds from the last draws, so that a draw sends only what differs.
+    Matrix SentMatrix = {};
+    bool MatrixSent = false;
+    GLuint AttributesFrom = 0; // the buffer the vertex attributes read, bound; 0 when not known
 };
 
 Context Gl;
@@ -118,15 +168,6 @@ Matrix Multiply(const Matrix& a, const Matrix& b) {
     return product;
 }
 
-// The current matrix times m, where m's elements come worked out in double precision.
-void MultiplyCurrent(const std::array<double, 16>& m) {
-    Matrix rounded = {};
-    for (std::size_t i = 0; i < m.size(); ++i) {
-        rounded[i] = static_cast<float>(m[i]);
-    }
-    Current() = Multiply(Current(), rounded);
-}
-
 // A compiler's or linker's log as one line: its lines trimmed and joined by "; ".
 std::string OneLine(std::string_view log) {
     std::string line;
@@ -173,18 +214,86 @@ GLuint CompileShader(GLenum kind, const char* source, std::string& why) {
     return 0;
 }
 
-// Draws the collected triangles under projection times model-view.
+// A value's bits as a word of its size (Emscripten's library has no std::bit_cast).
+template <typename Word, typename Real> Word BitsOf(Real value) {
+    static_assert(sizeof(Word) == sizeof(Real));
+    Word word = 0;
+    std::memcpy(&word, &value, sizeof word);
+    return word;
+}
+
+// Whether a and b hold the same bits, where equal values may not (0 and -0, and NaN).
+bool SameBits(float a, float b) {
+    return BitsOf<std::uint32_t>(a) == BitsOf<std::uint32_t>(b);
+}
+
+bool SameBits(double a, double b) {
+    return BitsOf<std::uint64_t>(a) == BitsOf<std::uint64_t>(b);
+}
+
+// The shader's matrix made projection times model-view, sent only when it differs, bit for bit,
+// from the one it has.
+void SendMatrix() {
+    const Matrix matrix = DrawingMatrix();
+    if (Gl.MatrixSent && std::equal(matrix.begin(), matrix.end(), Gl.SentMatrix.begin(),
+                                    [](float a, float b) { return SameBits(a, b); })) {
+        return;
+    }
+    glUniformMatrix4fv(Gl.MatrixUniform, 1, GL_FALSE, matrix.data());
+    Gl.SentMatrix = matrix;
+    Gl.MatrixSent = true;
+}
+
+// The vertex attributes read from buffer: positions and colours from the immediate-mode buffer,
+// positions alone from a sphere's, whose colour is the current one for all its points.
+void ReadAttributesFrom(GLuint buffer) {
+    if (Gl.AttributesFrom == buffer) {
+        return;
+    }
+    const bool coloured = buffer == Gl.Buffer;
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    glVertexAttribPointer(PositionAttribute, 3, GL_FLOAT, GL_FALSE,
+                          coloured ? sizeof(Vertex) : sizeof(Point), nullptr);
+    if (coloured) {
+        // WebGL takes the attribute's byte offset into the buffer in the pointer argument.
+        // NOLINTNEXTLINE(performance-no-int-to-ptr)
+        const void* colourOffset = reinterpret_cast<const void*>(offsetof(Vertex, Red));
+        glVertexAttribPointer(ColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), colourOffset);
+        glEnableVertexAttribArray(ColourAttribute);
+    } else if (Gl.AttributesFrom == Gl.Buffer || Gl.AttributesFrom == 0) {
+        glDisableVertexAttribArray(ColourAttribute);
+    }
+    Gl.AttributesFrom = buffer;
+}
+
+// Draws the triangles that wait under projection times model-view.
 void DrawTriangles() {
     if (Gl.Triangles.empty()) {
         return;
     }
-    const Matrix matrix = DrawingMatrix();
-    glUniformMatrix4fv(Gl.MatrixUniform, 1, GL_FALSE, matrix.data());
+    SendMatrix();
+    ReadAttributesFrom(Gl.Buffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Gl.Triangles.size() * sizeof(Vertex)),
                  Gl.Triangles.data(), GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(Gl.Triangles.size()));
     Gl.Triangles.clear();
     ExpectNoGlError("after a draw");
+}
+
+// The current matrix, about to change: the triangles that wait are drawn under it first.
+Matrix& ChangingCurrent() {
+    DrawTriangles();
+    return Current();
+}
+
+// The current matrix times m, where m's elements come worked out in double precision.
+void MultiplyCurrent(const std::array<double, 16>& m) {
+    Matrix rounded = {};
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        rounded[i] = static_cast<float>(m[i]);
+    }
+    Matrix& current = ChangingCurrent();
+    current = Multiply(current, rounded);
 }
 
 // The primitive since glBegin as triangles: quad a, b, c, d as a, b, c and a, c, d; fan
@@ -218,6 +327,89 @@ Vertex At(float x, float y, float z) {
     return {x, y, z, Gl.Colour[0], Gl.Colour[1], Gl.Colour[2], Gl.Colour[3]};
 }
 
+// The lattice of slices by stacks, worked out and sent to WebGL unless it is the one in use.
+void UseLattice(GLint slices, GLint stacks) {
+    SphereLattice& lattice = Gl.Lattice;
+    if (lattice.Slices == slices && lattice.Stacks == stacks) {
+        return;
+    }
+    lattice.Slices = slices;
+    lattice.Stacks = stacks;
+    lattice.RingSine.clear();
+    lattice.RingCosine.clear();
+    for (GLint i = 0; i <= stacks; ++i) {
+        const double polar = std::numbers::pi * i / stacks; // the angle from the -z pole
+        lattice.RingSine.push_back(std::sin(polar));
+        lattice.RingCosine.push_back(std::cos(polar));
+    }
+    lattice.SliceSine.clear();
+    lattice.SliceCosine.clear();
+    for (GLint j = 0; j <= slices; ++j) {
+        const double longitude = 2 * std::numbers::pi * (j % slices) / slices;
+        lattice.SliceSine.push_back(std::sin(longitude));
+        lattice.SliceCosine.push_back(std::cos(longitude));
+    }
+    const auto point = [&](GLint i, GLint j) {
+        return static_cast<GLushort>(i * (slices + 1) + j);
+    };
+    lattice.Cells.clear();
+    for (GLint i = 0; i < stacks; ++i) {
+        for (GLint j = 0; j < slices; ++j) {
+            lattice.Cells.insert(lattice.Cells.end(),
+                                 {point(i, j), point(i, j + 1), point(i + 1, j + 1), point(i, j),
+                                  point(i + 1, j + 1), point(i + 1, j)});
+        }
+    }
+    if (lattice.Indices == 0) {
+        glGenBuffers(1, &lattice.Indices);
+        // The only index buffer, bound for good: WebGL 1 keeps the binding in the context.
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, lattice.Indices);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(lattice.Cells.size() * sizeof(GLushort)),
+                 lattice.Cells.data(), GL_STATIC_DRAW);
+}
+
+// Sends the grid of the sphere of radius on the lattice in use to mesh's buffer.
+void SendGrid(double radius, const SphereMesh& mesh) {
+    const SphereLattice& lattice = Gl.Lattice;
+    Gl.SphereGrid.clear();
+    for (std::size_t i = 0; i < lattice.RingSine.size(); ++i) {
+        const double ring = radius * lattice.RingSine[i];
+        const auto z = static_cast<float>(-radius * lattice.RingCosine[i]);
+        for (std::size_t j = 0; j < lattice.SliceSine.size(); ++j) {
+            Gl.SphereGrid.push_back({static_cast<float>(ring * lattice.SliceSine[j]),
+                                     static_cast<float>(ring * lattice.SliceCosine[j]), z});
+        }
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, mesh.Points);
+    Gl.AttributesFrom = 0; // the attributes still read another buffer, no longer bound
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(Gl.SphereGrid.size() * sizeof(Point)),
+                 Gl.SphereGrid.data(), GL_STATIC_DRAW);
+}
+
+// The mesh of the sphere of radius, slices and stacks, made when it is not kept yet.
+const SphereMesh& MeshOf(double radius, GLint slices, GLint stacks) {
+    const auto same = [&](const SphereMesh& mesh) {
+        return SameBits(mesh.Radius, radius) && mesh.Slices == slices && mesh.Stacks == stacks;
+    };
+    if (const auto kept = std::find_if(Gl.Spheres.begin(), Gl.Spheres.end(), same);
+        kept != Gl.Spheres.end()) {
+        return *kept;
+    }
+    SphereMesh* mesh = nullptr;
+    if (Gl.Spheres.size() < MaxSphereMeshes) {
+        mesh = &Gl.Spheres.emplace_back(SphereMesh{radius, slices, stacks, 0});
+        glGenBuffers(1, &mesh->Points);
+    } else {
+        mesh = &Gl.Spheres[Gl.OldestSphere];
+        Gl.OldestSphere = (Gl.OldestSphere + 1) % MaxSphereMeshes;
+        *mesh = {radius, slices, stacks, mesh->Points};
+    }
+    SendGrid(radius, *mesh);
+    return *mesh;
+}
+
 } // namespace
 
 bool InitFixedFunction(std::string& why) {
@@ -244,14 +436,7 @@ bool InitFixedFunction(std::string& why) {
     glUseProgram(Gl.Program);
     Gl.MatrixUniform = glGetUniformLocation(Gl.Program, "Matrix");
     glGenBuffers(1, &Gl.Buffer);
-    glBindBuffer(GL_ARRAY_BUFFER, Gl.Buffer);
     glEnableVertexAttribArray(PositionAttribute);
-    glEnableVertexAttribArray(ColourAttribute);
-    glVertexAttribPointer(PositionAttribute, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-    // WebGL takes the attribute's byte offset into the buffer in the pointer argument.
-    // NOLINTNEXTLINE(performance-no-int-to-ptr)
-    const void* colourOffset = reinterpret_cast<const void*>(offsetof(Vertex, Red));
-    glVertexAttribPointer(ColourAttribute, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), colourOffset);
     return true;
 }
 
@@ -270,6 +455,10 @@ std::array<float, 16> DrawingMatrix() {
     return Multiply(Gl.Projection.back(), Gl.ModelView.back());
 }
 
+void FinishFrame() {
+    DrawTriangles();
+}
+
 } // namespace Host::Web
 
 using namespace Host::Web;
@@ -281,7 +470,7 @@ void glMatrixMode(GLenum mode) {
 }
 
 void glLoadIdentity() {
-    Current() = Identity;
+    ChangingCurrent() = Identity;
 }
 
 void glPushMatrix() {
@@ -302,6 +491,7 @@ void glPopMatrix() {
                                  ? "glPopMatrix: the projection matrix stack has no matrix to pop"
                                  : "glPopMatrix: the model-view matrix stack has no matrix to pop");
     if (stack.size() > 1) {
+        DrawTriangles();
         stack.pop_back();
     }
 }
@@ -367,7 +557,27 @@ void glVertex3fv(const GLfloat* v) {
 void glEnd() {
     Gl.InBegin = false;
     TriangulatePrimitive();
+}
+
+// WebGL's own calls, once the triangles that wait are drawn, so that they keep their order.
+void glClear(GLbitfield mask) {
     DrawTriangles();
+    emscripten_glClear(mask);
+}
+
+void glEnable(GLenum capability) {
+    DrawTriangles();
+    emscripten_glEnable(capability);
+}
+
+void glBlendFunc(GLenum source, GLenum destination) {
+    DrawTriangles();
+    emscripten_glBlendFunc(source, destination);
+}
+
+void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    DrawTriangles();
+    emscripten_glViewport(x, y, width, height);
 }
 
 // GLU's perspective: cot(fovy / 2) over the aspect across, cot(fovy / 2) up, depth from zNear
@@ -402,31 +612,27 @@ void gluQuadricOrientation(GLUquadric* quadric, GLenum orientation) {
 // The sphere about the origin on the grid GLU documents, stacks rings along the z axis at equal
 // steps of latitude and slices meridians round it, here from the -z pole up and from the +y axis
 // towards +x, each cell of the grid two triangles. GLU's own order of the stacks and winding of
-// the cells differ; neither lighting nor face culling is on, so no pixel shows it.
+// the cells differ; neither lighting nor face culling is on, so no pixel shows it. A grid of more
+// points than 16-bit indices reach is not drawn.
 void gluSphere(GLUquadric* /*quadric*/, GLdouble radius, GLint slices, GLint stacks) {
     if (slices < 2 || stacks < 1) {
         return;
     }
-    Gl.SphereGrid.clear();
-    for (GLint i = 0; i <= stacks; ++i) {
-        const double polar = std::numbers::pi * i / stacks; // the angle from the -z pole
-        const double ring = radius * std::sin(polar);
-        const auto z = static_cast<float>(-radius * std::cos(polar));
-        for (GLint j = 0; j <= slices; ++j) {
-            const double longitude = 2 * std::numbers::pi * (j % slices) / slices;
-            Gl.SphereGrid.push_back(At(static_cast<float>(ring * std::sin(longitude)),
-                                       static_cast<float>(ring * std::cos(longitude)), z));
-        }
-    }
-    const auto point = [&](GLint i, GLint j) { return Gl.SphereGrid[i * (slices + 1) + j]; };
-    for (GLint i = 0; i < stacks; ++i) {
-        for (GLint j = 0; j < slices; ++j) {
-            Gl.Triangles.insert(Gl.Triangles.end(),
-                                {point(i, j), point(i, j + 1), point(i + 1, j + 1), point(i, j),
-                                 point(i + 1, j + 1), point(i + 1, j)});
-        }
-    }
     DrawTriangles();
+    const bool indexable = (std::int64_t{slices} + 1) * (std::int64_t{stacks} + 1) <= MaxGridPoints;
+    Expect(indexable,
+           "gluSphere: more than 65,536 points in the grid (slices + 1 times stacks + 1)");
+    if (!indexable) {
+        return;
+    }
+    UseLattice(slices, stacks);
+    const SphereMesh& mesh = MeshOf(radius, slices, stacks);
+    SendMatrix();
+    ReadAttributesFrom(mesh.Points);
+    glVertexAttrib4fv(ColourAttribute, Gl.Colour.data());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(Gl.Lattice.Cells.size()), GL_UNSIGNED_SHORT,
+                   nullptr);
+    ExpectNoGlError("after a sphere");
 }
 
 } // extern "C"

@@ -1,5 +1,6 @@
 // The OpenGL 1.1 and GLU calls that the host and the scenes make, drawn through WebGL 1. The
-// calls that WebGL has as they are (viewport, enable, blend function, clear) go to it directly.
+// calls that WebGL has as they are (viewport, enable, blend function, clear) go to it once the
+// triangles given before them are drawn.
 #pragma once
 
 #include <array>
@@ -15,5 +16,8 @@ bool InitFixedFunction(std::string& why);
 // as the shader gets it, column-major. After a spatial frame it is the frame's camera: what the
 // layer over the page projects with.
 std::array<float, 16> DrawingMatrix();
+
+// Draws what still waits at the end of a frame, before the browser shows it.
+void FinishFrame();
 
 } // namespace Host::Web

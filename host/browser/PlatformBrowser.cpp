@@ -23,10 +23,27 @@
 #include <string_view>
 #include <utility>
 
-// The canvas's box in the viewport, read afresh each frame, as the window rectangle is.
-EM_JS(void, ReadCanvasBox, (double* box), {
-    var shown = Module.canvas.getBoundingClientRect();
-    HEAPF64.set([ shown.left, shown.top, shown.width, shown.height ], box >> 3);
+// The canvas's box in the viewport, read again only once something may have moved it (the window
+// resized, anything scrolled, the canvas or the page laid out to another size) or when asked
+// afresh, as an event is, which may come before the browser has said so. Read every frame, it
+// would make the browser lay the page out at once after each change of the page's words.
+EM_JS(void, ReadCanvasBox, (double* box, int afresh), {
+    if (afresh || !Module.canvasBox) {
+        if (!Module.forgetCanvasBox) {
+            Module.forgetCanvasBox = function() {
+                Module.canvasBox = null;
+            };
+            window.addEventListener("resize", Module.forgetCanvasBox);
+            document.addEventListener("scroll", Module.forgetCanvasBox,
+                                      {capture : true, passive : true});
+            var resized = new ResizeObserver(Module.forgetCanvasBox);
+            resized.observe(Module.canvas);
+            resized.observe(document.body);
+        }
+        var shown = Module.canvas.getBoundingClientRect();
+        Module.canvasBox = new Float64Array([ shown.left, shown.top, shown.width, shown.height ]);
+    }
+    HEAPF64.set(Module.canvasBox, box >> 3);
 });
 EM_JS(void, FocusCanvas, (), { Module.canvas.focus({preventScroll : true}); });
 // The page may watch the frames: Module.afterFrame, where it sets it, runs just after each frame
@@ -288,10 +305,11 @@ bool PumpMessage() {
 namespace {
 
 // The pointer from the canvas's corner, which stands for the window's outer corner, in the
-// drawing buffer's pixels at whatever size the page shows the canvas.
-Point PointerPixel() {
+// drawing buffer's pixels at whatever size the page shows the canvas; the canvas's box read
+// afresh, or as last read while nothing has moved it.
+Point PointerPixel(bool afresh) {
     Web::CanvasBox box = {};
-    ReadCanvasBox(&box.Left);
+    ReadCanvasBox(&box.Left, afresh ? 1 : 0);
     return Web::CanvasPixel(State.Pointer.X, State.Pointer.Y, box, State.Width, State.Height);
 }
 
@@ -303,13 +321,14 @@ void UpdateMousePos() {
     if (Web::StaysPut(State.Pointer)) {
         MousePos = State.HeldPixel;
     } else if (State.Pointer.Seen) {
-        MousePos = PointerPixel();
+        MousePos = PointerPixel(false);
     }
 }
 
-// The browser shows the frame when the animation frame returns; a debug build first makes sure
-// that no call of the frame left a WebGL error behind.
+// The browser shows the frame when the animation frame returns, with what still waits drawn; a
+// debug build first makes sure that no call of the frame left a WebGL error behind.
 void SwapWindowBuffers() {
+    Web::FinishFrame();
     Web::ExpectNoGlError("in the frame");
 }
 
@@ -368,7 +387,7 @@ EMSCRIPTEN_KEEPALIVE int OnPointerEvent(int phase, int32_t id, int device, doubl
     const bool wasPut = Web::StaysPut(State.Pointer);
     State.Pointer = verdict.Next;
     if (!wasPut && Web::StaysPut(State.Pointer)) {
-        State.HeldPixel = Host::PointerPixel(); // held where it is now
+        State.HeldPixel = Host::PointerPixel(true); // held where it is now
     }
     return verdict.Capture ? 1 : 0;
 }
@@ -380,7 +399,7 @@ EMSCRIPTEN_KEEPALIVE void NudgeCursor(int32_t dx, int32_t dy) {
         return;
     }
     const Host::Point from = Web::StaysPut(State.Pointer) ? State.HeldPixel
-                             : State.Pointer.Seen         ? Host::PointerPixel()
+                             : State.Pointer.Seen         ? Host::PointerPixel(true)
                                                           : Host::MousePos;
     State.HeldPixel = Web::Nudged(from, dx, dy, State.Width, State.Height);
     State.Pointer.Seen = true;

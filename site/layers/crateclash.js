@@ -14,20 +14,174 @@
         return `face ${plane.Plane} of ${plane.Owner === "First" ? picked : other}`;
     }
 
+    // Label placement: each label, a plate of text, goes at the first place near its anchor,
+    // outwards in rings, that lies inside the picture and clear of the shapes it must not cover
+    // (convex polygons) and of the labels placed before it; a label with no such place is left
+    // out. Sizes are in the units of the drawing.
+    const Labels = {
+        // The convex hull of points [x, y], anticlockwise.
+        hull(points) {
+            const p = [...points].sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+            if (p.length < 3) return p;
+            const cross = (o, a, b) =>
+                (a[0] - o[0]) * (b[1] - o[1]) - (a[1] - o[1]) * (b[0] - o[0]);
+            const half = (list) => {
+                const out = [];
+                for (const q of list) {
+                    while (out.length >= 2 && cross(out.at(-2), out.at(-1), q) <= 0) out.pop();
+                    out.push(q);
+                }
+                out.pop();
+                return out;
+            };
+            return [...half(p), ...half([...p].reverse())];
+        },
+        // A convex polygon made ready for many tests against rectangles: its bounding box, and
+        // for each of its edges' normals the stretch it covers along it.
+        prepare(polygon) {
+            const xs = polygon.map((p) => p[0]);
+            const ys = polygon.map((p) => p[1]);
+            const x = Math.min(...xs);
+            const y = Math.min(...ys);
+            const axes = polygon.map((a, k) => {
+                const b = polygon[(k + 1) % polygon.length];
+                const [ax, ay] = [a[1] - b[1], b[0] - a[0]];
+                const along = polygon.map((q) => q[0] * ax + q[1] * ay);
+                return [ax, ay, Math.min(...along), Math.max(...along)];
+            });
+            return { box: { x, y, w: Math.max(...xs) - x, h: Math.max(...ys) - y }, axes };
+        },
+        // Whether the rectangle { x, y, w, h } and a prepared convex polygon overlap: no axis
+        // of either parts them (the rectangle's own axes are the polygon's bounding box).
+        meets(rect, prepared) {
+            if (prepared.axes.length === 0 || !Labels.overlaps(rect, prepared.box)) return false;
+            return prepared.axes.every(([ax, ay, low, high]) => {
+                const a = rect.x * ax + rect.y * ay;
+                const spread = [a, a + rect.w * ax, a + rect.h * ay, a + rect.w * ax + rect.h * ay];
+                return Math.max(...spread) > low && high > Math.min(...spread);
+            });
+        },
+        overlaps: (a, b, gap = 0) =>
+            a.x < b.x + b.w + gap &&
+            b.x < a.x + a.w + gap &&
+            a.y < b.y + b.h + gap &&
+            b.y < a.y + a.h + gap,
+        // Places labels [{ text, at: [x, y], away: [x, y] }] of font size size: the first ring
+        // tried lies on the side away from `away`; with anywhere, a label the rings find no room
+        // for goes to the nearest free place. Returns the placed ones with their rect.
+        place(ctx, labels, { width, height, avoid, size, unit = 1, anywhere = false }) {
+            const placed = [];
+            const obstacles = avoid.filter((polygon) => polygon.length > 0).map(Labels.prepare);
+            ctx.font = `600 ${size * unit}px system-ui, sans-serif`;
+            for (const label of labels) {
+                const w = ctx.measureText(label.text).width + 8 * unit;
+                const h = (size + 6) * unit;
+                const [ax, ay] = label.at;
+                const fits = (rect) =>
+                    rect.x >= 2 * unit &&
+                    rect.y >= 2 * unit &&
+                    rect.x + w <= width - 2 * unit &&
+                    rect.y + h <= height - 2 * unit &&
+                    !obstacles.some((polygon) => Labels.meets(rect, polygon)) &&
+                    !placed.some((other) => Labels.overlaps(rect, other.rect, 3 * unit));
+                const [fx, fy] = label.away ?? [ax, ay + 1];
+                const start = ax === fx && ay === fy ? -Math.PI / 2 : Math.atan2(ay - fy, ax - fx);
+                let found = null;
+                for (let ring = 0; ring < 24 && !found; ring++) {
+                    const r = (label.near ?? 10) * unit + ring * 8 * unit;
+                    for (let k = 0; k < 24 && !found; k++) {
+                        const turn = ((k % 2 === 0 ? 1 : -1) * Math.ceil(k / 2) * Math.PI) / 12;
+                        const cx = ax + r * Math.cos(start + turn);
+                        const cy = ay + r * Math.sin(start + turn);
+                        const rect = { x: cx - w / 2, y: cy - h / 2, w, h };
+                        if (fits(rect)) found = rect;
+                    }
+                }
+                // Else, where asked, the free place nearest the anchor anywhere in the picture.
+                if (!found && anywhere) {
+                    let far = Infinity;
+                    for (let y = 2 * unit; y + h <= height - 2 * unit; y += 6 * unit) {
+                        for (let x = 2 * unit; x + w <= width - 2 * unit; x += 6 * unit) {
+                            const d = Math.hypot(x + w / 2 - ax, y + h / 2 - ay);
+                            const rect = { x, y, w, h };
+                            if (d < far && fits(rect)) [found, far] = [rect, d];
+                        }
+                    }
+                }
+                if (found) placed.push({ ...label, rect: found });
+            }
+            return placed;
+        },
+        // Draws placed labels: a leader from the anchor to the plate where they lie apart, the
+        // plate dark and the text light, so that each reads on any background.
+        draw(ctx, placed, { size, unit = 1 }) {
+            ctx.font = `600 ${size * unit}px system-ui, sans-serif`;
+            ctx.setLineDash([]);
+            for (const { rect, at, colour, leader } of placed) {
+                if (!leader) continue;
+                const x = Math.min(Math.max(at[0], rect.x), rect.x + rect.w);
+                const y = Math.min(Math.max(at[1], rect.y), rect.y + rect.h);
+                for (const [stroke, lineWidth] of [
+                    ["#000", 3.5],
+                    [colour ?? C.cursor, 1.5],
+                ]) {
+                    ctx.strokeStyle = stroke;
+                    ctx.lineWidth = lineWidth * unit;
+                    ctx.beginPath();
+                    ctx.moveTo(at[0], at[1]);
+                    ctx.lineTo(x, y);
+                    ctx.stroke();
+                }
+            }
+            for (const { rect, text, colour } of placed) {
+                ctx.fillStyle = "rgba(0, 0, 0, 0.85)";
+                ctx.fillRect(rect.x, rect.y, rect.w, rect.h);
+                ctx.strokeStyle = colour ?? C.cursor;
+                ctx.lineWidth = 1 * unit;
+                ctx.strokeRect(rect.x, rect.y, rect.w, rect.h);
+                ctx.fillStyle = colour ?? C.cursor;
+                ctx.textAlign = "center";
+                ctx.textBaseline = "middle";
+                ctx.fillText(text, rect.x + rect.w / 2, rect.y + rect.h / 2 + 0.5 * unit);
+            }
+        },
+    };
+    window.ClashCrateLabels = Labels;
+    // The picture's labels as last drawn, and the outlines of the picked box and the focused pair
+    // they keep clear of, for the tests of their placement.
+    let drawnLabels = null;
+    Labels.layout = () => drawnLabels;
+
     function draw(ctx, r, v) {
         if (r.Picked < 0) return;
+        const shown = (p) => p.InFront;
+        const labels = [];
         for (const outline of r.Outlines) {
             const corners = outline.Corners;
-            if (!corners.every((p) => p.InFront)) continue;
+            if (!corners.every(shown)) continue;
             ctx.beginPath();
             corners.forEach((p, k) => (k === 0 ? ctx.moveTo(p.X, p.Y) : ctx.lineTo(p.X, p.Y)));
             ctx.closePath();
             ctx.fillStyle = "rgba(90,209,255,0.25)";
             ctx.fill();
+            // Dashes on a dark rim: they keep their contrast on the white floor too.
+            ctx.setLineDash([6 * v.px, 4 * v.px]);
+            ctx.strokeStyle = "#000";
+            ctx.lineWidth = 4 * v.px;
+            ctx.stroke();
             ctx.strokeStyle = C.apart;
             ctx.lineWidth = 2 * v.px;
-            ctx.setLineDash([6 * v.px, 4 * v.px]);
             ctx.stroke();
+            ctx.setLineDash([]);
+            const other = r.Others[outline.Other];
+            const top = corners.reduce((a, b) => (b.Y < a.Y ? b : a));
+            labels.push({
+                text: `${v.narrow ? "parts" : "plane parts"} ${r.Picked} | ${other.Index}`,
+                at: [top.X, top.Y],
+                away: [r.PickedCentre.X, r.PickedCentre.Y],
+                colour: C.apart,
+                leader: true,
+            });
         }
         for (const edge of r.Edges) {
             if (!edge.From.InFront || !edge.To.InFront) continue;
@@ -35,44 +189,95 @@
                 L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, "#000", 4.5);
                 L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, C.cursor, 2.5);
             } else {
+                L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, "#000", 3, [3, 3]);
                 L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, C.cursor, 1, [3, 3]);
             }
         }
-        // Every other box: a dot, yellow where no plane separates it from the picked box, blue
-        // where one does; a number on those that overlap it and those whose plane is drawn.
-        const size = v.narrow ? 10 : 11;
+        // Every other box: a small ring at its middle, yellow where no plane separates it from
+        // the picked box and blue where one does, so that the box shows through it; a number on
+        // those that overlap it and those whose plane is drawn, placed where no other number is.
         const numbered = new Set(r.Outlines.map((outline) => outline.Other));
         r.Others.forEach((other, k) => {
             if (!other.Centre.InFront) return;
             const colour = other.Test.Collide ? C.overlap : C.apart;
-            ctx.fillStyle = "#000";
-            ctx.beginPath();
-            ctx.arc(other.Centre.X, other.Centre.Y, 4 * v.px, 0, 2 * Math.PI);
-            ctx.fill();
-            ctx.fillStyle = colour;
+            ctx.setLineDash([]);
             ctx.beginPath();
             ctx.arc(other.Centre.X, other.Centre.Y, 2.5 * v.px, 0, 2 * Math.PI);
-            ctx.fill();
+            ctx.strokeStyle = "#000";
+            ctx.lineWidth = 3 * v.px;
+            ctx.stroke();
+            ctx.strokeStyle = colour;
+            ctx.lineWidth = 1.25 * v.px;
+            ctx.stroke();
             if (other.Test.Collide || numbered.has(k)) {
-                L.tag(
-                    ctx,
-                    v,
-                    String(other.Index),
-                    other.Centre.X,
-                    other.Centre.Y - 10 * v.px,
+                labels.unshift({
+                    text: String(other.Index),
+                    at: [other.Centre.X, other.Centre.Y],
+                    away: [r.PickedCentre.X, r.PickedCentre.Y],
                     colour,
-                    { size },
-                );
+                    near: 8,
+                    leader: true,
+                });
             }
         });
-        // The picked box's number just above its outline.
-        const ends = r.Edges.flatMap((edge) => [edge.From, edge.To]).filter((p) => p.InFront);
+        // The step view's partner, ringed.
+        const partner = r.Focus.Shown && r.Focus.Case < 0 ? r.Focus.Boxes[1].Index : -1;
+        const ringed = r.Others.find((o) => o.Index === partner && o.Centre.InFront);
+        if (ringed) {
+            ctx.setLineDash([]);
+            ctx.beginPath();
+            ctx.arc(ringed.Centre.X, ringed.Centre.Y, 8 * v.px, 0, 2 * Math.PI);
+            ctx.strokeStyle = "#000";
+            ctx.lineWidth = 4.5 * v.px;
+            ctx.stroke();
+            ctx.strokeStyle = C.cursor;
+            ctx.lineWidth = 2 * v.px;
+            ctx.stroke();
+        }
+        // The picked box's number just above its outline. The labels keep clear of its outline,
+        // of the focused pair, of the partner's ring and of every other box's middle.
+        const ends = r.Edges.flatMap((edge) => [edge.From, edge.To]).filter(shown);
+        const square = (p, half) => [
+            [p.X - half, p.Y - half],
+            [p.X + half, p.Y - half],
+            [p.X + half, p.Y + half],
+            [p.X - half, p.Y + half],
+        ];
+        const pair = r.Focus.Shown
+            ? r.Focus.Boxes.map((box) => box.Drawn).filter((box) => box.every(shown))
+            : [];
+        const outline = [
+            ...(ends.length > 0 ? [Labels.hull(ends.map((p) => [p.X, p.Y]))] : []),
+            ...pair.map((box) => Labels.hull(box.map((p) => [p.X, p.Y]))),
+            ...r.Others.filter((o) => o.Centre.InFront).map((o) =>
+                square(o.Centre, (o === ringed ? 11 : 4) * v.px),
+            ),
+        ];
         if (ends.length > 0) {
-            const top = Math.min(...ends.map((p) => p.Y));
-            L.label(ctx, v, `${r.Picked}, picked`, r.PickedCentre.X, top - 10 * v.px, C.cursor, {
-                size,
+            const top = ends.reduce((a, b) => (b.Y < a.Y ? b : a));
+            labels.unshift({
+                text: `${r.Picked}, picked`,
+                at: [top.X, top.Y],
+                away: [r.PickedCentre.X, r.PickedCentre.Y],
+                colour: C.cursor,
+                near: 8,
             });
         }
+        const size = v.narrow ? 10 : 11;
+        const placed = Labels.place(ctx, labels, {
+            width: L.Width,
+            height: L.Height,
+            avoid: outline,
+            size,
+            unit: v.px,
+        });
+        Labels.draw(ctx, placed, { size, unit: v.px });
+        drawnLabels = {
+            width: L.Width,
+            height: L.Height,
+            labels: placed.map(({ text, rect }) => ({ text, ...rect })),
+            hulls: outline.slice(0, 1 + pair.length),
+        };
     }
 
     function words(r) {

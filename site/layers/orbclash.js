@@ -25,6 +25,13 @@
         if (history.length > Kept) history.shift();
     }
 
+    // The most pairs pushed in a frame of the last five seconds.
+    function mostPushed() {
+        let most = 0;
+        for (const count of history) most = Math.max(most, count);
+        return most;
+    }
+
     // The plot in the top right corner: pairs pushed a frame, the newest frame at the right, from
     // 0 at the bottom line to the most of the last five seconds at the top one.
     function plot(ctx, v) {
@@ -39,7 +46,7 @@
         ctx.lineWidth = 1 * v.px;
         ctx.setLineDash([]);
         ctx.strokeRect(left, top, w, h);
-        const most = Math.max(1, ...history);
+        const most = Math.max(1, mostPushed());
         const now = history.length > 0 ? history.at(-1) : 0;
         L.tag(ctx, v, `${now} pushed`, left + pad, top + 9 * v.px, C.cursor, {
             size: 10,
@@ -100,16 +107,15 @@
         // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
         ctx.fillStyle = C.cursor;
         const dot = 1.5 * v.px;
+        const dotOnce = (ball, end) => {
+            if (!end.InFront || dotted.has(ball)) return;
+            dotted.add(ball);
+            ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
+        };
         dotted.clear();
         for (const pair of r.Pairs) {
-            for (const [ball, end] of [
-                [pair.First, pair.From],
-                [pair.Second, pair.To],
-            ]) {
-                if (!end.InFront || dotted.has(ball)) continue;
-                dotted.add(ball);
-                ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
-            }
+            dotOnce(pair.First, pair.From);
+            dotOnce(pair.Second, pair.To);
         }
         plot(ctx, v);
     }
@@ -123,7 +129,7 @@
             case "Disagrees":
                 return "";
         }
-        const most = Math.max(0, ...history);
+        const most = mostPushed();
         const recent = `In the last five seconds, at most ${most} a frame.`;
         if (r.Pushed === 0) return `This frame pushed no pair of balls apart. ${recent}`;
         const pairs = r.Pushed === 1 ? "1 pair" : `${r.Pushed} pairs`;

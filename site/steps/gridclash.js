@@ -283,6 +283,7 @@
                         draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
                     };
                 },
+                exact: () => ClashCompare.pairWords(r.CursorIndex, n.Index, ["the square", other]),
                 notNeeded: () => notNeeded(steps),
             };
         },

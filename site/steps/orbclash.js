@@ -148,6 +148,11 @@
                     draw: (ctx, v) => draw(ctx, v, pair),
                 }),
                 notNeeded: () => "The test has this one step: it always makes its comparison.",
+                exact: () =>
+                    ClashCompare.answerWords(pair.Exact, [
+                        `ball ${pair.First}`,
+                        `ball ${pair.Second}`,
+                    ]),
             };
         },
     });

@@ -117,6 +117,8 @@
                         `is the distance of the centres less than the sum of the radii? ${found(step, r.Cursor, n, other)}`,
                     draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
                 }),
+                exact: () =>
+                    ClashCompare.pairWords(r.CursorIndex, n.Index, ["the cursor circle", other]),
                 notNeeded: () => "The test has this one step: it always makes its comparison.",
             };
         },

@@ -221,6 +221,7 @@
                     words: () => words(steps, k, other),
                     draw: (ctx, v) => draw(ctx, v, r, n, steps[k]),
                 }),
+                exact: () => ClashCompare.pairWords(r.CursorIndex, n.Index, ["the square", other]),
                 notNeeded: () =>
                     steps.length < 8
                         ? `Not needed for this pair: the other ${8 - steps.length} of the eight edge lines, since this one separates them.`

@@ -2,20 +2,26 @@
 // at a time. Chromium paces animation frames at 60 a second by default, which is what a viewer
 // sees: one run of 600 frames after 300 to warm up. Without the pacing the figures show what a
 // frame costs: 600 frames to warm up, then 1000 timed, five runs, the medians. Then, paced, with
-// "Show the test" on and off, at the CPU's speed and slowed four times (Chrome's throttling over
-// the DevTools protocol), the pointer sweeping the picture: what the program's frame costs (with
-// the switch on, the explanation that its C++ makes in the frame included), what reading the
-// record and drawing the layer cost beside it, and the main thread's whole time a frame with the
-// switch off and on, whose difference takes in the layer's painting too. Last, the same with
-// "Compare with the exact answer" on alone.
-//   node frame-rate.js [site folder]
+// everything the pages show off and on ("Show the test", with its step view, and "Compare with the
+// exact answer"), at the CPU's speed and slowed four and six times (Chrome's throttling over the
+// DevTools protocol), the pointer sweeping the picture: what the program's frame costs (with the
+// switches on, the explanations that its C++ makes in the frame included), what reading the
+// records and drawing the layer cost beside it, the main thread's whole time a frame
+// with the switches off and on, whose difference takes in the layer's painting too, and the frames
+// that came later than 20 ms after the one before. Last, the goals: each page's main thread a
+// frame, on and slowed four times, over Gridclash's off in the same run, and the frame rates on
+// and slowed six times.
+//   node frame-rate.js [--shown] [site folder]     --shown: only the runs with the pointer sweeping
 import { join } from "node:path";
 import { chromiumVersion, launchChromium, openPage } from "./lib/browser.js";
 import { Programs } from "./lib/programs.js";
 import { serveFolder } from "./lib/site.js";
 
 const root = new URL("../..", import.meta.url).pathname;
-const site = process.argv[2] ?? join(root, "build/browser/site");
+const shownOnly = process.argv.includes("--shown");
+const site =
+    process.argv.slice(2).find((argument) => !argument.startsWith("--")) ??
+    join(root, "build/browser/site");
 const Unpaced = ["--disable-frame-rate-limit", "--disable-gpu-vsync"];
 
 // Before the page's scripts: counts the animation frames and times the work of every
@@ -24,13 +30,15 @@ const Unpaced = ["--disable-frame-rate-limit", "--disable-gpu-vsync"];
 // previous frame). The program draws one frame in each animation frame.
 function timeCallbacks() {
     const request = window.requestAnimationFrame.bind(window);
-    window.timing = { frames: 0, at: 0, callbackMs: 0, layerMs: 0 };
+    const LateMs = 20; // later than a frame at 60 a second and a few milliseconds
+    window.timing = { frames: 0, at: 0, callbackMs: 0, layerMs: 0, late: 0 };
     window.requestAnimationFrame = (callback) =>
         request((now) => {
             const start = performance.now();
             callback(now);
             window.timing.callbackMs += performance.now() - start;
             window.timing.frames++;
+            if (window.timing.at > 0 && now - window.timing.at > LateMs) window.timing.late++;
             window.timing.at = now;
         });
 }
@@ -57,9 +65,9 @@ async function snapshot(page, session) {
 }
 
 // The frame costs of one run of the program's page, in milliseconds a frame: with the CPU slowed
-// `throttle` times, "Show the test" on or off, the pointer sweeping the picture or left alone.
+// `throttle` times, the switches on or off, the pointer sweeping the picture or left alone.
 async function measure(browser, url, { warm, timed }, options = {}) {
-    const { throttle = 1, layer = false, compare = false, sweep = false } = options;
+    const { throttle = 1, layer = false, sweep = false } = options;
     const page = await openPage(browser);
     const session = await page.context().newCDPSession(page);
     await session.send("Performance.enable");
@@ -69,8 +77,8 @@ async function measure(browser, url, { warm, timed }, options = {}) {
     await page.locator("#canvas").waitFor();
     await page.waitForFunction(() => document.body.dataset.state === "running");
     await page.evaluate(timeLayer);
-    if (layer) await page.getByRole("switch", { name: "Show the test" }).check();
-    if (compare) {
+    if (layer) {
+        await page.getByRole("switch", { name: "Show the test" }).check();
         await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
     }
     // Polled on a timer: polling on animation frames would add callbacks of its own.
@@ -94,6 +102,7 @@ async function measure(browser, url, { warm, timed }, options = {}) {
             work: per("callbackMs") - layerMs,
             layer: layerMs,
             task: per("taskMs"),
+            late: last.late - first.late,
         };
     })();
     if (sweep) {
@@ -129,26 +138,32 @@ async function measureAll(url, { flags, runs, frames, ...options }) {
             work: median(times.map((r) => r.work)),
             layer: median(times.map((r) => r.layer)),
             task: median(times.map((r) => r.task)),
+            late: median(times.map((r) => r.late)),
         });
     }
     await browser.close();
     return figures;
 }
 
+const Throttles = [1, 4, 6];
 const server = await serveFolder(site);
-const paced = await measureAll(server.url, {
-    flags: [],
-    runs: 1,
-    frames: { warm: 300, timed: 600 },
-});
-const unpaced = await measureAll(server.url, {
-    flags: Unpaced,
-    runs: 5,
-    frames: { warm: 600, timed: 1000 },
-});
-// Paced, the pointer sweeping: the switch off and on, at full speed and slowed four times.
+const paced = shownOnly
+    ? null
+    : await measureAll(server.url, {
+          flags: [],
+          runs: 1,
+          frames: { warm: 300, timed: 600 },
+      });
+const unpaced = shownOnly
+    ? null
+    : await measureAll(server.url, {
+          flags: Unpaced,
+          runs: 5,
+          frames: { warm: 600, timed: 1000 },
+      });
+// Paced, the pointer sweeping: the switches off and on, at full speed and slowed.
 const shown = {};
-for (const throttle of [1, 4]) {
+for (const throttle of Throttles) {
     for (const layer of [false, true]) {
         shown[`${throttle}${layer ? "on" : "off"}`] = await measureAll(server.url, {
             flags: [],
@@ -160,66 +175,55 @@ for (const throttle of [1, 4]) {
         });
     }
 }
-// Paced, the pointer sweeping, "Compare with the exact answer" on, at full speed and slowed.
-const compared = {};
-for (const throttle of [1, 4]) {
-    compared[throttle] = await measureAll(server.url, {
-        flags: [],
-        runs: 1,
-        frames: { warm: 300, timed: 600 },
-        throttle,
-        compare: true,
-        sweep: true,
-    });
-}
 await server.close();
 
+const fps = (figures) => Math.round(1000 / figures.frame);
 console.log(`${await chromiumVersion()}, SwiftShader:`);
-console.log();
-console.log(
-    "| program | frames per second, paced | frames per second, unpaced | ms per frame, unpaced | ms in the frame function, unpaced |",
-);
-console.log("|---|---:|---:|---:|---:|");
-for (const program of Programs) {
-    const [p, u] = [paced.get(program), unpaced.get(program)];
-    const fps = (ms) => Math.round(1000 / ms);
-    console.log(
-        `| ${program.name} | ${fps(p.frame)} | ${fps(u.frame)} | ${u.frame.toFixed(3)} | ${u.work.toFixed(3)} |`,
-    );
-}
-
-for (const throttle of [1, 4]) {
+if (!shownOnly) {
     console.log();
     console.log(
-        `Paced, the pointer sweeping the picture, the CPU ${throttle === 1 ? "at full speed" : `slowed ${throttle} times`}, "Show the test" off and on:`,
+        "| program | frames per second, paced | frames per second, unpaced | ms per frame, unpaced | ms in the frame function, unpaced |",
     );
-    console.log();
-    console.log(
-        "| program | frames per second, off | on | program's frame ms, on | reading and layer ms | main thread ms a frame, off | on |",
-    );
-    console.log("|---|---:|---:|---:|---:|---:|---:|");
+    console.log("|---|---:|---:|---:|---:|");
     for (const program of Programs) {
-        const [off, on] = ["off", "on"].map((layer) => shown[`${throttle}${layer}`].get(program));
-        const fps = (figures) => Math.round(1000 / figures.frame);
-        const cells = [fps(off), fps(on), on.work, on.layer, off.task, on.task];
-        const shownCells = cells.map((c, k) => (k < 2 ? c : c.toFixed(3)));
-        console.log(`| ${program.name} | ${shownCells.join(" | ")} |`);
+        const [p, u] = [paced.get(program), unpaced.get(program)];
+        console.log(
+            `| ${program.name} | ${fps(p)} | ${fps(u)} | ${u.frame.toFixed(3)} | ${u.work.toFixed(3)} |`,
+        );
     }
 }
 
-console.log();
-console.log(
-    'Paced, the pointer sweeping the picture, "Compare with the exact answer" on, at full speed and with the CPU slowed 4 times:',
-);
-console.log();
-console.log(
-    "| program | frames per second | comparison ms a frame | frames per second, slowed 4 times | comparison ms a frame, slowed |",
-);
-console.log("|---|---:|---:|---:|---:|");
-for (const program of Programs) {
-    const [full, slow] = [1, 4].map((throttle) => compared[throttle].get(program));
-    const fps = (figures) => Math.round(1000 / figures.frame);
+for (const throttle of Throttles) {
+    console.log();
     console.log(
-        `| ${program.name} | ${fps(full)} | ${full.layer.toFixed(3)} | ${fps(slow)} | ${slow.layer.toFixed(3)} |`,
+        `Paced, the pointer sweeping the picture, the CPU ${throttle === 1 ? "at full speed" : `slowed ${throttle} times`}, "Show the test" and "Compare with the exact answer" off and on:`,
+    );
+    console.log();
+    console.log(
+        "| program | frames per second, off | on | program's frame ms, on | reading and layer ms | main thread ms a frame, off | on | frames over 20 ms, off | on |",
+    );
+    console.log("|---|---:|---:|---:|---:|---:|---:|---:|---:|");
+    for (const program of Programs) {
+        const [off, on] = ["off", "on"].map((layer) => shown[`${throttle}${layer}`].get(program));
+        const ms = [on.work, on.layer, off.task, on.task].map((c) => c.toFixed(3));
+        const cells = [fps(off), fps(on), ...ms, off.late, on.late];
+        console.log(`| ${program.name} | ${cells.join(" | ")} |`);
+    }
+}
+
+// The goals, from the runs above: the main thread a frame, on and slowed four times, at most 1.6
+// times Gridclash's off; 60 frames a second on and slowed six times.
+const gridclashOff = shown["4off"].get(Programs.find((program) => program.name === "gridclash"));
+console.log();
+console.log('The goals, "Show the test" and "Compare with the exact answer" on:');
+console.log();
+console.log(
+    "| program | main thread a frame slowed 4 times, over Gridclash's off (at most 1.6) | frames per second slowed 6 times (60) | frames over 20 ms slowed 6 times, of 600 |",
+);
+console.log("|---|---:|---:|---:|");
+for (const program of Programs) {
+    const [four, six] = [shown["4on"].get(program), shown["6on"].get(program)];
+    console.log(
+        `| ${program.name} | ${(four.task / gridclashOff.task).toFixed(2)} | ${fps(six)} | ${six.late} |`,
     );
 }

@@ -248,7 +248,15 @@ describe("Show the test", { concurrency: true }, () => {
             assert.ok(Date.now() < end, "Step did not move the layer");
             stepped = await stage();
         }
-        await new Promise((resolve) => setTimeout(resolve, 400));
+        // The step view follows the new frame's pair within a quarter second, on a timer of its
+        // own: the picture comes to rest once that has drawn, and then stays.
+        for (let settled = paused; !stepped.equals(settled);) {
+            assert.ok(Date.now() < end, "the layer kept moving after one step");
+            settled = stepped;
+            await new Promise((resolve) => setTimeout(resolve, 400));
+            stepped = await stage();
+        }
+        await new Promise((resolve) => setTimeout(resolve, 600));
         assert.ok((await stage()).equals(stepped), "the layer moved after one step");
         assert.deepEqual(page.errors, []);
     });

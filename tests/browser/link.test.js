@@ -228,6 +228,8 @@ describe("a link's cursor", () => {
     });
 });
 
+// A seed as a page writes it: 1 to 16 hexadecimal digits.
+const Seed = /^[0-9a-f]{1,16}$/i;
 // A bad link: where it is opened, the link after "#", and what the page's line says of it.
 const Line = /^This link could not be used: (.+)\. Here is a new scene instead\.$/;
 const BadLinks = [
@@ -414,9 +416,14 @@ describe(
                     what: "the scene",
                     timeout: Timeout,
                 });
-                const own = await settledLink(page, (_, s) => s.get("v") === "1" && s.has("seed"), {
-                    steady: false,
-                });
+                // Its own seed, which the refused link's address keeps until the page's next tick.
+                const refused = sectionsOf(link).get("seed");
+                const own = await settledLink(
+                    page,
+                    (_, s) =>
+                        s.get("v") === "1" && Seed.test(s.get("seed")) && s.get("seed") !== refused,
+                    { steady: false },
+                );
                 assert.ok(!own.includes("%"), own);
                 assert.deepEqual(
                     await page.evaluate(() => ({

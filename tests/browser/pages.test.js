@@ -16,7 +16,7 @@ import {
     sceneShows,
     threeEmptySpots,
 } from "./lib/scene.js";
-import { canvasOf, offCanvas, pointAt, shootCanvas, shootUntil } from "./lib/page.js";
+import { canvasOf, offCanvas, pageView, pointAt, shootCanvas, shootUntil } from "./lib/page.js";
 import { writePng } from "./lib/image.js";
 
 const root = new URL("../..", import.meta.url).pathname;
@@ -227,12 +227,19 @@ describe("the pages", { concurrency: true }, () => {
                     keepingShot(`${program.name}-cursor`, () =>
                         expectCursorFollowsPointer(t, program),
                     ));
+                // The program keeps the canvas's place on the page until something moves it.
+                it("draws the cursor shape under the pointer once the page has scrolled", (t) =>
+                    keepingShot(`${program.name}-cursor-scrolled`, () =>
+                        expectCursorFollowsPointer(t, program, { scroll: 40 }),
+                    ));
             }
         });
     }
 });
 
-async function expectCursorFollowsPointer(t, program) {
+// The cursor shape follows the pointer from one empty spot to another, the page first scrolled
+// down by `scroll` CSS pixels between the two.
+async function expectCursorFollowsPointer(t, program, { scroll = 0 } = {}) {
     const page = await open(t, program);
     const off = await offCanvas(page);
     await pointAt(page, off.x, off.y);
@@ -245,6 +252,10 @@ async function expectCursorFollowsPointer(t, program) {
     });
     expectCursorAt(there, first, program);
 
+    if (scroll) {
+        await page.evaluate((down) => window.scrollBy(0, down), scroll);
+        assert.equal((await pageView(page)).scrollY, scroll, "the page did not scroll");
+    }
     await pointAt(page, second.x - dx, second.y - dy);
     const moved = await shootUntil(
         page,

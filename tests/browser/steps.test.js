@@ -2,14 +2,18 @@
 // pair in focus, "Next step" walks from step 1 to the last the code evaluates and "Previous step"
 // goes back, so do "]" and "[" on the focused picture; the running line of the listing is marked
 // with aria-current="step" and holds the listener's call; axe-core finds nothing, on a phone and
-// on a desktop. The pictures are kept in build/browser/test-shots/steps-*.png to look at.
+// on a desktop. With "Compare with the exact answer" on, the exact answer stands beside the
+// steps. Crateclash's pair is chosen by a tap, or Next partner; its inset's labels lie apart,
+// off the pair and inside the inset; and its constructed pair, which the test calls overlapping,
+// is stepped through with the exact answer's separating direction. The pictures are kept in
+// build/browser/test-shots/steps-*.png to look at.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { Programs } from "./lib/programs.js";
-import { bufferPixel, cssPlace, pointAt, shootCanvas } from "./lib/page.js";
+import { bufferPixel, canvasOf, cssPlace, pointAt, shootCanvas } from "./lib/page.js";
 import { fingersOn } from "./lib/touch.js";
 import { near } from "./lib/scene.js";
 import { expectNoViolation } from "./lib/axe.js";
@@ -20,7 +24,7 @@ const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 const shots = join(root, "build/browser/test-shots");
 
 // Each page that steps, and the fewest steps of a pair worth walking there.
-const Stepping = { Gridclash: 2, Ringclash: 1, Tiltclash: 2, Orbclash: 1 };
+const Stepping = { Gridclash: 2, Ringclash: 1, Tiltclash: 2, Orbclash: 1, Crateclash: 1 };
 const Screens = [
     { name: "phone", viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true },
     { name: "desktop", viewport: { width: 1280, height: 800 } },
@@ -142,6 +146,57 @@ async function shootStepView(page, name) {
     });
 }
 
+// A layout's labels lie inside its picture, each off every outline and apart from the others.
+function assertLabelsPlaced({ labels, hulls, width, height }, where) {
+    for (const [a, label] of labels.entries()) {
+        assert.ok(
+            label.x >= 0 &&
+                label.y >= 0 &&
+                label.x + label.w <= width &&
+                label.y + label.h <= height,
+            `${where}: "${label.text}" inside`,
+        );
+        for (const hull of hulls) {
+            assert.ok(!rectMeetsPolygon(label, hull), `${where}: "${label.text}" off the pair`);
+        }
+        for (const other of labels.slice(a + 1)) {
+            assert.ok(
+                !rectsMeet(label, other),
+                `${where}: "${label.text}" and "${other.text}" apart`,
+            );
+        }
+    }
+}
+
+// Whether two rectangles { x, y, w, h } share any point inside both.
+function rectsMeet(a, b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Whether a rectangle and a convex polygon [[x, y], ...] overlap: no edge of either, nor the
+// rectangle's axes, has them on its two sides.
+function rectMeetsPolygon(rect, polygon) {
+    const corners = [
+        [rect.x, rect.y],
+        [rect.x + rect.w, rect.y],
+        [rect.x + rect.w, rect.y + rect.h],
+        [rect.x, rect.y + rect.h],
+    ];
+    const axes = [
+        [1, 0],
+        [0, 1],
+    ];
+    polygon.forEach((a, k) => {
+        const b = polygon[(k + 1) % polygon.length];
+        axes.push([a[1] - b[1], b[0] - a[0]]);
+    });
+    return axes.every(([ax, ay]) => {
+        const r = corners.map(([x, y]) => x * ax + y * ay);
+        const g = polygon.map(([x, y]) => x * ax + y * ay);
+        return Math.max(...r) > Math.min(...g) && Math.max(...g) > Math.min(...r);
+    });
+}
+
 // Walks to the pair's last step from the keyboard, on the focused picture; resolves to its words.
 async function lastStep(page) {
     await page.locator("#canvas").focus();
@@ -204,12 +259,162 @@ describe("stepping through the test", { concurrency: true }, () => {
                 await page.keyboard.press("[");
                 assert.deepEqual(await stepOf(page), [1, m]);
 
+                // The exact answer beside the steps, with the compare switch on, and gone with it.
+                const exact = page.locator("#step-exact");
+                assert.equal(await exact.isVisible(), false, "no exact answer with the switch off");
+                const compare = page.getByRole("switch", { name: "Compare with the exact answer" });
+                await compare.check();
+                assert.match(
+                    await exact.textContent(),
+                    /^The exact answer(?: \(pink plane in the inset\))?: (overlapping|apart)\b.* The test (agrees|says)/,
+                );
+                await compare.uncheck();
+                assert.equal(await exact.isVisible(), false);
+
                 await page.getByRole("switch", { name: "Show the test" }).uncheck();
                 assert.equal((await markedLine(page)).count, 0, "no line marked with the test off");
                 assert.deepEqual(page.errors, []);
             });
         }
     }
+
+    for (const screen of Screens) {
+        it(`Crateclash on a ${screen.name}: a tap chooses the pair, and the inset's labels lie apart, off the pair and inside`, async (t) => {
+            const page = await openPage(browser, server.url + "crateclash.html", screen);
+            t.after(() => page.close());
+            await page.waitForFunction(() => document.body.dataset.state === "running");
+            await page.getByRole("switch", { name: "Show the test" }).check();
+            await page.waitForFunction(() =>
+                /^In focus: box 0 \(picked\) and box \d+ \(its partner\)/.test(
+                    document.getElementById("step-pair").textContent,
+                ),
+            );
+            await pause(page);
+            const pair = () => page.locator("#step-pair").textContent();
+            // Taps across the band where the boxes hang, until one picks another box: the box
+            // picked before becomes its partner.
+            const box = await canvasOf(page).boundingBox();
+            let tapped = null;
+            for (let y = 160; y <= 330 && !tapped; y += 10) {
+                for (let x = 80; x <= 560 && !tapped; x += 12) {
+                    const place = cssPlace(box, { x, y });
+                    if (screen.hasTouch) await page.touchscreen.tap(place.x, place.y);
+                    else await page.mouse.click(place.x, place.y);
+                    // The inset's description follows the record at once, the words within a
+                    // quarter second.
+                    const picked = /in focus, box (\d+) and/.exec(
+                        await page.locator("#crate-inset").getAttribute("aria-label"),
+                    )?.[1];
+                    if (picked !== undefined && picked !== "0") tapped = Number(picked);
+                }
+            }
+            assert.ok(tapped !== null, "no tap picked another box");
+            await page.waitForFunction(
+                (title) => document.getElementById("step-pair").textContent.startsWith(title),
+                `In focus: box ${tapped} (picked) and box 0 (its partner)`,
+            );
+            await page.getByRole("button", { name: "Next partner", exact: true }).click();
+            await page.waitForFunction(
+                (title) => !document.getElementById("step-pair").textContent.startsWith(title),
+                `In focus: box ${tapped} (picked) and box 0 (its partner)`,
+            );
+            const next = /and box (\d+) \(its partner\)/.exec(await pair());
+            assert.ok(next && next[1] !== "0" && next[1] !== String(tapped), await pair());
+            assert.match(await pair(), new RegExp(`^In focus: box ${tapped} \\(picked\\)`));
+
+            // The picture's labels, and every step's inset's: apart, off both boxes, inside the
+            // picture; in the inset the smaller box at least 80 CSS pixels across.
+            assertLabelsPlaced(
+                await page.evaluate(() => window.ClashCrateLabels.layout()),
+                "picture",
+            );
+            const [, m] = await stepOf(page);
+            for (let k = 1; k <= m; k++) {
+                if (k > 1)
+                    await page.getByRole("button", { name: "Next step", exact: true }).click();
+                const layout = await page.evaluate(() => window.ClashCrateInset.layout());
+                assertLabelsPlaced(layout, `step ${k}`);
+                const { labels, hulls } = layout;
+                const texts = labels.map((label) => label.text);
+                for (const name of [`box ${tapped}, picked`, `box ${next[1]}, partner`]) {
+                    assert.ok(
+                        texts.includes(name),
+                        `step ${k}: "${name}" among ${texts.join(", ")}`,
+                    );
+                }
+                const across = hulls.map((hull) => {
+                    const xs = hull.map(([x]) => x);
+                    const ys = hull.map(([, y]) => y);
+                    return Math.max(
+                        Math.max(...xs) - Math.min(...xs),
+                        Math.max(...ys) - Math.min(...ys),
+                    );
+                });
+                assert.ok(
+                    Math.min(...across) >= 80,
+                    `step ${k}: the smaller box ${Math.min(...across)} px across`,
+                );
+            }
+            if (screen.name === "phone")
+                await shootStepView(page, "steps-crateclash-phone-tapped.png");
+            assert.deepEqual(page.errors, []);
+        });
+    }
+
+    // The constructed pairs of "How exact is this test": the test walks all twelve face planes of
+    // the first and answers overlapping, the exact answer beside it apart along an edge of each
+    // box; two cubes face to face are told they touch, which is apart.
+    it("Crateclash: the constructed pair, stepped through beside the exact answer", async (t) => {
+        const page = await openPage(browser, server.url + "crateclash.html", Screens[0]);
+        t.after(() => page.close());
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        await page.getByRole("switch", { name: "Compare with the exact answer" }).check();
+        await page.getByRole("button", { name: "Edge against edge", exact: true }).click();
+        await page.getByRole("button", { name: "Step through this pair", exact: true }).click();
+        await page.waitForFunction(() =>
+            document
+                .getElementById("step-pair")
+                .textContent.startsWith("In focus: a pair made for the purpose"),
+        );
+        await pause(page);
+        assert.match(
+            await page.locator("#step-pair").textContent(),
+            /which the test calls overlapping\.$/,
+        );
+        assert.deepEqual(await stepOf(page), [1, 12]);
+        assert.match(
+            await lastStep(page),
+            /none of the twelve face planes separates them, so the test answers overlapping\.$/,
+        );
+        assert.match(
+            await page.locator("#step-exact").textContent(),
+            /apart: a plane along an edge of each box \(a direction the test never tries\) parts them by 0\.5\d*\. The test says overlapping, because of an edge-against-edge direction\.$/,
+        );
+        assert.match(
+            await page.locator("#crate-inset").getAttribute("aria-label"),
+            /the exact answer's deciding plane/,
+        );
+        const labels = (await page.evaluate(() => window.ClashCrateInset.layout())).labels.map(
+            (l) => l.text,
+        );
+        assert.ok(labels.includes("exact: apart"), labels.join(", "));
+        await shootStepView(page, "steps-crateclash-phone-constructed.png");
+        await expectNoViolation(page, "the constructed pair stepped through");
+
+        // Two cubes face to face: the first plane has them touching, which the test calls apart.
+        await page.getByRole("button", { name: "Faces touching", exact: true }).click();
+        await page.getByRole("button", { name: "Step through this pair", exact: true }).click();
+        await page.waitForFunction(() =>
+            /which the test calls apart\.$/.test(document.getElementById("step-pair").textContent),
+        );
+        assert.deepEqual(await stepOf(page), [1, 1]);
+        assert.match(
+            await words(page),
+            /within 0\.0001 of it.* so this plane separates them: the test stops here and answers apart\. They touch across it, a corner of each within 0\.0001 of the plane, and the test counts touching as apart\.$/,
+        );
+        assert.match(await page.locator("#step-exact").textContent(), /apart: they only touch/);
+        assert.deepEqual(page.errors, []);
+    });
 
     // Gridclash's shapes lie on whole pixels: a square apart on x by a whole gap, moved by that
     // gap, touches the rectangle, and the step that decides says so.
@@ -526,9 +731,6 @@ describe("one pair in focus", { concurrency: true }, () => {
                     await fingers.move(to);
                     await fingers.up();
                     const lifted = bufferPixel(box, to);
-                    await page.waitForFunction(
-                        () => document.getElementById("step-pair").textContent !== "",
-                    );
                     let anchor = null;
                     for (let tries = 0; tries < 20; tries++) {
                         await page.waitForTimeout(100);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 #include <vector>
 
@@ -43,6 +44,9 @@ TEST_F(OrbclashReplayTest, EveryFrameOfTheSceneIsReplayedToTheBit) {
             ASSERT_LT(pair.First, pair.Second);
             ASSERT_TRUE(pair.Test.Collide);
             ASSERT_LT(pair.Test.Steps[0].Distance, pair.Test.Steps[0].RadiusSum);
+            // The exact answer is for the balls the test saw.
+            ASSERT_EQ(pair.Exact.TestCollide, 1);
+            ASSERT_EQ(pair.Exact.Along, Exactness::Along::Centres);
             // In the order of the pass: by the first ball, then by the second.
             if (k > 0) {
                 ASSERT_LT(std::tie(e.Pairs[k - 1].First, e.Pairs[k - 1].Second),
@@ -65,6 +69,10 @@ TEST_F(OrbclashReplayTest, APairIsShownAsTheTestFoundItAndWhereTheFrameDrewIt) {
     const float fallen = DMath::Vec3Add({0, 5, 0}, {0, -0.098f, 0}).y;
     EXPECT_EQ(e.Pairs[0].Test.Steps[0].Distance, DMath::Vec3Distance({0, fallen, 0}, {0.5f, 5, 0}));
     EXPECT_EQ(e.Pairs[0].Test.Steps[0].RadiusSum, 2);
+    // Exactly, the balls overlap by the sum of the radii less the distance of their centres.
+    const ExactnessRecords::Answer& exact = e.Pairs[0].Exact;
+    EXPECT_EQ(exact.ExactCollide, 1);
+    EXPECT_NEAR(-exact.Margin, 2 - std::hypot(0.5, 5 - double{fallen}), 1e-6);
     const FrameCamera::WindowPoint to = FrameCamera::Project(Camera, Shapes[1].Shape.Centre);
     EXPECT_EQ(e.Pairs[0].To.X, to.X);
     EXPECT_EQ(e.Pairs[0].To.Y, to.Y);
