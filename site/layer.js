@@ -97,7 +97,7 @@ window.ClashLayer = (function () {
     function showWords() {
         wordsTimer = 0;
         wordsShown = performance.now();
-        const text = on && record ? (cover ?? program).words(record) : "";
+        const text = on && record ? (cover ?? program).words(record, view) : "";
         if (readout.textContent !== text) readout.textContent = text;
     }
 
@@ -312,8 +312,13 @@ window.ClashLayer = (function () {
                 }
             })();
         },
-        // The last record drawn again, after a change only the page knows of, such as a step.
-        redraw: () => guarded(draw)(),
+        // The last record drawn again, and said again, after a change only the page knows of,
+        // such as a step or a partner chosen.
+        redraw: () =>
+            guarded(() => {
+                draw();
+                sayLater();
+            })(),
         // While a question hides its answer, part ({draw, words}) stands in for the program's
         // part; null gives the program its layer and readout back.
         coverWith(part) {

@@ -1,5 +1,6 @@
 #include "demos/orbclash/OrbclashExplain.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace Orbclash {
@@ -11,6 +12,25 @@ static_assert(sizeof(SphereItem) == 7 * sizeof(float), "no padding: memcmp compa
 // Bit for bit: a NaN equals itself, and 0 differs from -0.
 bool SameBits(std::span<const SphereItem> a, std::span<const SphereItem> b) {
     return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size_bytes()) == 0;
+}
+
+// The ball's radius in window pixels, as the frame drew it: the distance from its centre's point
+// to that of the point one radius away across the eye's line, level with the floor.
+float RadiusDrawn(const FrameCamera::Camera& camera, const DMath::Vec3& eye,
+                  const Col3D::Sphere& ball, const FrameCamera::WindowPoint& centre) {
+    const double dx = static_cast<double>(ball.Centre.x) - eye.x;
+    const double dz = static_cast<double>(ball.Centre.z) - eye.z;
+    const double across = std::hypot(dx, dz);
+    if (across == 0 || centre.InFront == 0) {
+        return 0;
+    }
+    // Level and square to the line from the eye: (dz, 0, -dx), of length one radius.
+    const double scale = ball.Radius / across;
+    const DMath::Vec3 side = {static_cast<float>(ball.Centre.x + dz * scale), ball.Centre.y,
+                              static_cast<float>(ball.Centre.z - dx * scale)};
+    const FrameCamera::WindowPoint edge = FrameCamera::Project(camera, side);
+    return static_cast<float>(
+        std::hypot(static_cast<double>(edge.X) - centre.X, static_cast<double>(edge.Y) - centre.Y));
 }
 
 } // namespace
@@ -43,6 +63,11 @@ FrameExplanation ExplainFrame(std::span<SphereItem> before, std::span<const Sphe
         PushedPair& pair = explanation.Pairs[k];
         pair.From = FrameCamera::Project(camera, after[pair.First].Shape.Centre);
         pair.To = FrameCamera::Project(camera, after[pair.Second].Shape.Centre);
+        DMath::Vec3 eye{};
+        if (FrameCamera::EyeOf(camera, eye)) {
+            pair.FromRadius = RadiusDrawn(camera, eye, after[pair.First].Shape, pair.From);
+            pair.ToRadius = RadiusDrawn(camera, eye, after[pair.Second].Shape, pair.To);
+        }
     }
     return explanation;
 }

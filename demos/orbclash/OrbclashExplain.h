@@ -28,6 +28,8 @@ struct PushedPair {
     ExactnessRecords::Answer Exact; // the exact answer for the same two balls
     FrameCamera::WindowPoint From;  // the first ball's centre as the frame drew it
     FrameCamera::WindowPoint To;
+    float FromRadius; // the first ball's radius as the frame drew it, in window pixels; 0 when
+    float ToRadius;   // the camera shows no eye
 };
 
 // How the step run again on the copy ended.
@@ -62,6 +64,8 @@ template <> struct Records::Described<Orbclash::PushedPair> {
         Field("Exact", &R::Exact, offsetof(R, Exact)),
         Field("From", &R::From, offsetof(R, From)),
         Field("To", &R::To, offsetof(R, To)),
+        Field("FromRadius", &R::FromRadius, offsetof(R, FromRadius)),
+        Field("ToRadius", &R::ToRadius, offsetof(R, ToRadius)),
     };
 };
 

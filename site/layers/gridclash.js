@@ -1,12 +1,16 @@
-// Gridclash's layer: the cursor square and the rectangles near it, outlined, and their x and y
-// intervals as bars along the picture's bottom and left edges, each rectangle in a lane of its
-// own, the part it shares with the cursor square's interval marked. The record is
+// Gridclash's layer: the cursor square and the rectangles near it, outlined, the one in focus in
+// colour and the others in grey, and the x and y intervals of the pair in focus as bars along
+// the picture's bottom and left edges, each in a lane of its own, the part the rectangle's shares
+// with the cursor square's marked. The record is
 // Gridclash::FrameExplanation (demos/gridclash/GridclashExplain.h).
 "use strict";
 
 (function () {
     const L = ClashLayer;
+    const S = ClashSteps;
     const C = L.Colours;
+    const Most = 5; // rectangles numbered, and on a narrow picture
+    const NarrowMost = 3;
 
     // What the test found on an axis, "X" or "Y": whether the extents overlap, which its last
     // step there says, or undefined where it never tested them.
@@ -30,7 +34,7 @@
             const e = rect.Test[axis];
             const overlap = overlapOn(rect.Test, axis);
             ctx.globalAlpha = overlap === undefined ? 0.4 : 1;
-            ctx.fillStyle = overlap === false ? C.apart : "#b8b8b8";
+            ctx.fillStyle = overlap === false ? C.apart : S.DimLine;
             fill(e.Min2, e.Max2, k + 1);
             const from = Math.max(e.Min1, e.Min2);
             const to = Math.min(e.Max1, e.Max2);
@@ -45,7 +49,9 @@
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
-        const near = r.Near.slice(0, v.narrow ? 3 : 5);
+        const shown = S.shown(r, v, Most, NarrowMost);
+        // The bars for the pair in focus alone; the others are outlined, dimmed.
+        const near = shown.filter((n) => n.Index === v.focus);
         const cursor = r.Cursor;
         const lane = Lane * v.px;
         const bar = Bar * v.px;
@@ -107,9 +113,9 @@
         // cursor square.
         const cx = (cursor.Min.x + cursor.Max.x) / 2;
         const cy = (cursor.Min.y + cursor.Max.y) / 2;
-        for (const rect of near) {
+        for (const rect of shown) {
             const e = rect.Test;
-            const colour = e.Collide ? C.overlap : C.apart;
+            const colour = rect.Index !== v.focus ? S.DimLine : e.Collide ? C.overlap : C.apart;
             ctx.strokeStyle = colour;
             ctx.lineWidth = 1.5 * v.px;
             ctx.setLineDash([]);
@@ -131,26 +137,22 @@
         );
     }
 
-    function words(r) {
-        if (r.CursorIndex < 0) return "";
-        const overlapping = r.Near.filter((n) => n.Test.Collide).map((n) => n.Index);
-        const more = r.Overlapping - overlapping.length;
-        if (more > 0) overlapping.push(`${more} more`);
-        // The test looks at y only when x overlaps: a pair apart on x is apart on x alone.
-        const onX = r.Near.filter((n) => overlapOn(n.Test, "X") === false).map((n) => n.Index);
-        const onY = r.Near.filter((n) => overlapOn(n.Test, "Y") === false).map((n) => n.Index);
-        const parts = [
-            overlapping.length > 0
-                ? `The cursor square overlaps ${L.list(overlapping)}`
-                : "The cursor square overlaps no rectangle",
-        ];
-        const apart = (indices, axis) =>
-            `${L.list(indices)} ${indices.length === 1 ? "is" : "are"} apart on ${axis}`;
-        if (onX.length > 0) parts.push(apart(onX, "x"));
-        if (onY.length > 0) parts.push(apart(onY, "y"));
-        if (r.NearCount === 0) return `${parts[0]}, and none is near it.`;
-        return `${parts.join("; ")}.`;
+    // The pair in focus in a few words: overlapping, apart on an axis by a gap, or touching.
+    function pairWords(n) {
+        const t = n.Test;
+        if (t.Collide) return "overlapping across and up and down alike";
+        const last = t.Steps[t.Steps.length - 1];
+        const e = t[last.Along];
+        const way = last.Along === "X" ? "across" : "up and down";
+        const gap = Math.max(e.Min2 - e.Max1, e.Min1 - e.Max2);
+        if (gap === 0)
+            return `touching the square ${way}, edge on edge, which the test counts as apart`;
+        if (gap > 0) return `apart ${way}, by ${S.amount(gap)} pixels`;
+        return `apart ${way}: the two intervals ${way} are the same`;
     }
+
+    const words = (r, v) =>
+        S.summary(r, v, S.shown(r, v, Most, NarrowMost), "square", "rectangle", pairWords);
 
     L.explains({ draw, words });
 })();

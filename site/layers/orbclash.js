@@ -1,10 +1,11 @@
 // Orbclash's layer: a segment between the centres of every pair of balls the frame pushed
-// apart, as its camera showed them, and a plot of how many pairs each frame pushed over the last
-// five seconds. The record is Orbclash::FrameExplanation (demos/orbclash/OrbclashExplain.h).
+// apart, as its camera showed them, grey but for the pair in focus, which its steps draw, and a
+// plot of how many pairs each frame pushed over the last five seconds. The record is Orbclash::FrameExplanation (demos/orbclash/OrbclashExplain.h).
 "use strict";
 
 (function () {
     const L = ClashLayer;
+    const S = ClashSteps;
     const C = L.Colours;
 
     const Kept = 300; // frames in the plot: five seconds at 60 a second
@@ -86,15 +87,21 @@
     const dotted = new Set(); // the balls whose centre has its dot this frame
 
     function draw(ctx, r, v) {
-        ctx.strokeStyle = C.overlap;
-        ctx.lineWidth = 1.5 * v.px;
+        // The pairs but the one in focus, dimmed: grey on a dark rim, so that they keep their
+        // contrast on the white floor; one path, stroked twice.
         ctx.setLineDash([]);
         ctx.beginPath();
         for (const pair of r.Pairs) {
             if (!pair.From.InFront || !pair.To.InFront) continue;
+            if (`${pair.First} ${pair.Second}` === v.focus) continue;
             ctx.moveTo(pair.From.X, pair.From.Y);
             ctx.lineTo(pair.To.X, pair.To.Y);
         }
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = 3.5 * v.px;
+        ctx.stroke();
+        ctx.strokeStyle = S.DimLine;
+        ctx.lineWidth = 1.5 * v.px;
         ctx.stroke();
         // A dot on each ball's centre, once however many pairs it is in: every drawing costs
         // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
@@ -113,7 +120,7 @@
         plot(ctx, v);
     }
 
-    function words(r) {
+    function words(r, v) {
         switch (r.Outcome) {
             case "NotSeen":
                 return "Step or Resume to see which pairs of balls a frame pushes apart.";
@@ -125,13 +132,16 @@
         const most = mostPushed();
         const recent = `In the last five seconds, at most ${most} a frame.`;
         if (r.Pushed === 0) return `This frame pushed no pair of balls apart. ${recent}`;
-        const first = r.Pairs[0];
         const pairs = r.Pushed === 1 ? "1 pair" : `${r.Pushed} pairs`;
-        return (
-            `This frame pushed ${pairs} of balls apart, the first ${first.First} and ` +
-            `${first.Second}: their centres were ${L.figure(first.Test.Steps[0].Distance)} apart, less than ` +
-            `the sum of their radii, ${L.figure(first.Test.Steps[0].RadiusSum)}. ${recent}`
-        );
+        const focus = r.Pairs.find((p) => `${p.First} ${p.Second}` === v.focus);
+        if (!focus)
+            return `This frame pushed ${pairs} of balls apart, none with both balls in view. ${recent}`;
+        const others = r.Pushed - 1;
+        const rest =
+            others > 0
+                ? ` The other ${others === 1 ? "pair is" : `${others} pairs are`} not numbered.`
+                : "";
+        return `This frame pushed ${pairs} of balls apart. In focus: ${S.brief(focus)}.${rest} ${recent}`;
     }
 
     L.explains({ lookBack: Kept, seen, draw, words });

@@ -1,23 +1,67 @@
-// Ringclash's layer: the segment from the cursor circle's centre to the centre of each circle
-// near it, each end marked as far as its circle's radius reaches, so that where the two reaches
-// overlap the circles do, with the distance against the sum of the radii. The record is
+// Ringclash's layer: the segment from the cursor circle's centre to the centre of the circle in
+// focus, each end marked as far as its circle's radius reaches, so that where the two reaches
+// overlap the circles do, with the distance against the sum of the radii; the other circles
+// near it outlined in grey with their numbers. The record is
 // Ringclash::FrameExplanation (demos/ringclash/RingclashExplain.h).
 "use strict";
 
 (function () {
     const L = ClashLayer;
+    const S = ClashSteps;
     const C = L.Colours;
+    const Most = 6; // circles numbered, and on a narrow picture
+    const NarrowMost = 4;
 
-    // The test's one comparison.
+    // The test's one comparison, the distance of the centres against the sum of the radii, in
+    // figures that never compare falsely: the difference where rounding would show them equal.
     function comparison(step) {
-        const sign = step.Holds ? "<" : "\u2265";
+        const gap = step.RadiusSum - step.Distance;
+        if (step.Touching)
+            return `${L.figure(step.Distance)} = ${L.figure(step.RadiusSum)}: touching`;
+        if (L.figure(step.Distance) === L.figure(step.RadiusSum))
+            return `${S.amount(gap)} ${step.Holds ? "closer" : "farther"}`;
+        const sign = step.Holds ? "<" : ">";
         return `${L.figure(step.Distance)} ${sign} ${L.figure(step.RadiusSum)}`;
+    }
+
+    // The pair in focus in a few words, with its margin.
+    function pairWords(n) {
+        const t = n.Test.Steps[0];
+        const gap = t.RadiusSum - t.Distance;
+        if (t.Touching)
+            return "touching the cursor circle, rim on rim, which the test counts as apart";
+        if (t.Holds)
+            return `overlapping, the centres ${S.amount(gap)} pixels closer than the radii add up to`;
+        return `apart, ${S.amount(-gap)} pixels between the rims`;
     }
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
-        const near = v.narrow ? r.Near.slice(0, 4) : r.Near;
+        const shown = S.shown(r, v, Most, NarrowMost);
         const a = r.Cursor.Centre;
+        // The others near, dimmed: outlined in grey, with their numbers.
+        for (const circle of shown) {
+            if (circle.Index === v.focus) continue;
+            const c = circle.Shape;
+            ctx.strokeStyle = S.DimLine;
+            ctx.lineWidth = 1.5 * v.px;
+            ctx.setLineDash([]);
+            ctx.beginPath();
+            ctx.arc(c.Centre.x, c.Centre.y, c.Radius, 0, 2 * Math.PI);
+            ctx.stroke();
+            L.tag(
+                ctx,
+                v,
+                String(circle.Index),
+                c.Centre.x,
+                c.Centre.y + c.Radius + 8 * v.px,
+                S.DimLine,
+                {
+                    size: 10,
+                },
+            );
+        }
+        const near = shown.filter((n) => n.Index === v.focus);
         ctx.strokeStyle = C.cursor;
         ctx.lineWidth = 1.5 * v.px;
         ctx.setLineDash([]);
@@ -51,24 +95,8 @@
         }
     }
 
-    function words(r) {
-        if (r.CursorIndex < 0) return "";
-        const overlapping = r.Near.filter((n) => n.Test.Collide);
-        const apart = r.Near.filter((n) => !n.Test.Collide);
-        const said = ({ Index, Test }) =>
-            `${Index} (centres ${L.figure(Test.Steps[0].Distance)} apart, radii adding to ${L.figure(Test.Steps[0].RadiusSum)})`;
-        const named = overlapping.map(said);
-        const more = r.Overlapping - overlapping.length;
-        if (more > 0) named.push(`${more} more`);
-        const first =
-            named.length > 0
-                ? `The cursor circle overlaps ${L.list(named)}`
-                : "The cursor circle overlaps no circle";
-        if (apart.length === 0)
-            return r.NearCount === 0 ? `${first}, and none is near it.` : `${first}.`;
-        const verb = apart.length === 1 ? "is" : "are";
-        return `${first}; ${L.list(apart.map(said))} ${verb} apart.`;
-    }
+    const words = (r, v) =>
+        S.summary(r, v, S.shown(r, v, Most, NarrowMost), "circle", "circle", pairWords);
 
     L.explains({ draw, words });
 })();

@@ -1,13 +1,30 @@
-// Tiltclash's layer: the cursor square and its nearest neighbours, outlined. For a neighbour
-// that an edge line separates from the square, the line the test stopped on across the picture,
-// an arrow on the side its normal points to (+1), and both rectangles' side codes; for one that
-// overlaps the square, all eight edge lines with their codes. The record is
+// Tiltclash's layer: the cursor square and its nearest neighbours, outlined, the one in focus in
+// colour and the others in grey. If the one in focus is apart, the line the test stopped on
+// across the picture, an arrow into its inner side (where its normal points) and what it makes
+// of the two; if it overlaps the square, all eight edge lines, each with which of the two
+// straddles it. The record is
 // Tiltclash::FrameExplanation (demos/tiltclash/TiltclashExplain.h).
 "use strict";
 
 (function () {
     const L = ClashLayer;
+    const S = ClashSteps;
     const C = L.Colours;
+    const Most = 5; // rectangles numbered, and on a narrow picture
+    const NarrowMost = 3;
+
+    // What a line makes of the pair, in a word or two: which straddles it, or that it
+    // separates them.
+    function lineWords(edge, index) {
+        if (edge.FirstSide * edge.SecondSide < 0) return `separates square and ${index}`;
+        const straddling = [
+            edge.FirstSide === 0 ? "square" : null,
+            edge.SecondSide === 0 ? index : null,
+        ].filter(Boolean);
+        if (straddling.length === 2) return "both straddle";
+        if (straddling.length === 1) return `${straddling[0]} straddles`;
+        return "both on one side";
+    }
 
     // The edge a step's line runs along, of the square (Owner "First") or of the neighbour: its
     // middle, and its direction, a unit vector.
@@ -38,8 +55,8 @@
         ctx.stroke();
     }
 
-    // The codes of a line are written where it leaves the picture ahead of its edge, clear of
-    // the shapes crowding round the cursor: opposite edges run opposite ways, so their codes go
+    // A line's words are written where it leaves the picture ahead of its edge, clear of the
+    // shapes crowding round the cursor: opposite edges run opposite ways, so their words go
     // to opposite ends. inset is how far in from the picture's edge, in CSS pixels.
     function codesAtEnd(ctx, v, edge, m, inset, text, colour) {
         const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
@@ -52,19 +69,17 @@
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
-        const near = v.narrow ? r.Near.slice(0, 2) : r.Near;
-        // The eight lines of one overlapping pair at a time: the nearest (the first, as the
-        // overlapping come first); the others are outlined, and the readout names them.
-        for (const n of near) {
+        const shown = S.shown(r, v, Most, NarrowMost);
+        // The lines of the pair in focus alone; the others are outlined, dimmed.
+        for (const n of shown.filter((m) => m.Index === v.focus)) {
             const t = n.Test;
-            if (t.Collide && n !== near[0]) continue;
             if (t.Collide) {
                 t.Steps.forEach((edge) => {
                     const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
                     if (ends) L.line(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.45)", 1);
                 });
                 t.Steps.forEach((edge) => {
-                    const text = `${L.side(edge.FirstSide)}/${L.side(edge.SecondSide)}`;
+                    const text = lineWords(edge, n.Index);
                     codesAtEnd(ctx, v, edge, edgeOf(r.Cursor, n, edge), 24, text, C.overlap);
                 });
             } else {
@@ -83,13 +98,13 @@
                     C.apart,
                     2.5,
                 );
-                const text = `square ${L.side(edge.FirstSide)} \u00b7 ${n.Index} ${L.side(edge.SecondSide)}`;
+                const text = lineWords(edge, n.Index);
                 codesAtEnd(ctx, v, edge, m, 60, text, C.apart);
             }
         }
         const cursor = centreOf(r.Cursor.Corners);
-        for (const n of near) {
-            const colour = n.Test.Collide ? C.overlap : C.apart;
+        for (const n of shown) {
+            const colour = n.Index !== v.focus ? S.DimLine : n.Test.Collide ? C.overlap : C.apart;
             outline(ctx, v, n.Shape.Corners, colour);
             const c = centreOf(n.Shape.Corners);
             const reach =
@@ -106,39 +121,8 @@
         outline(ctx, v, r.Cursor.Corners, C.cursor);
     }
 
-    // "edge line 6 (edge 2 of 7)": the square's edges are lines 0 to 3, the neighbour's 4 to 7.
-    function lineName(step, index) {
-        const k = (step.Owner === "First" ? 0 : 4) + step.Edge;
-        return `edge line ${k} (edge ${step.Edge} of ${step.Owner === "First" ? "the square" : index})`;
-    }
-
-    function words(r) {
-        if (r.CursorIndex < 0) return "";
-        const overlapping = r.Near.filter((n) => n.Test.Collide).map((n) => n.Index);
-        const more = r.Overlapping - overlapping.length;
-        const sentences = [];
-        if (overlapping.length > 0) {
-            const named = more > 0 ? [...overlapping, `${more} more`] : overlapping;
-            sentences.push(
-                `The cursor square overlaps ${L.list(named)}: none of the eight edge lines has ` +
-                    `${named.length === 1 ? "the two" : "a pair"} on opposite sides.`,
-            );
-        } else {
-            sentences.push(
-                r.NearCount === 0
-                    ? "The cursor square overlaps no rectangle, and none is near it."
-                    : "The cursor square overlaps no rectangle.",
-            );
-        }
-        for (const n of r.Near.filter((n) => !n.Test.Collide)) {
-            const edge = n.Test.Steps[n.Test.Steps.length - 1];
-            sentences.push(
-                `${n.Index} is apart: ${lineName(edge, n.Index)} has the square on ` +
-                    `${L.side(edge.FirstSide)} and ${n.Index} on ${L.side(edge.SecondSide)}.`,
-            );
-        }
-        return sentences.join(" ");
-    }
+    const words = (r, v) =>
+        S.summary(r, v, S.shown(r, v, Most, NarrowMost), "square", "rectangle", S.brief);
 
     L.explains({ draw, words });
 })();

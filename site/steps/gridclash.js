@@ -54,7 +54,7 @@
     }
 
     // What one test found: the end inside, outside by how much, or on an end (touching).
-    function found(step, e, other) {
+    function found(step, e, other, first) {
         const axis = Axes[step.Along];
         if (step.Test === "Identical") {
             const same = `Both intervals ${axis.way} are the same, from ${L.figure(e.Min1)} to ${L.figure(e.Max1)}`;
@@ -65,7 +65,11 @@
             return `Are the two intervals ${axis.way} the same? No.`;
         }
         const [end, value, owner, low, high] = asked(step, e, other);
-        const question = `Does ${end}, at ${L.figure(value)}, lie strictly inside ${owner}'s interval ${axis.way} (${axis.name}), between ${L.figure(low)} and ${L.figure(high)}?`;
+        // The test's words, said plainly where a pair's steps first use them.
+        const plain = first
+            ? ` (${owner}'s interval ${axis.way} is the stretch it covers ${axis.way}; strictly inside means between its two ends and on neither)`
+            : "";
+        const question = `Does ${end}, at ${L.figure(value)}, lie strictly inside ${owner}'s interval ${axis.way} (${axis.name}), between ${L.figure(low)} and ${L.figure(high)}${plain}?`;
         if (step.Holds) return `${question} Yes.`;
         if (step.Touching) {
             const on = value === low ? `${owner}'s ${axis.min}` : `${owner}'s ${axis.max}`;
@@ -185,6 +189,35 @@
             : "The test needed every one of its steps for this pair.";
     }
 
+    const Most = 5; // near rectangles the layer numbers, and on a narrow picture
+    const NarrowMost = 3;
+
+    // Whether the two intervals of an axis share a stretch of some length.
+    const shares = (e) => Math.min(e.Max1, e.Max2) > Math.max(e.Min1, e.Min2);
+
+    // The colours the layer draws with the pair in focus and the step shown.
+    function legend(r, n, v, step) {
+        const t = n.Test;
+        // The y bars are faint, untested, where the x intervals are apart.
+        const testedY = t.Steps.some((s) => s.Along === "Y");
+        const yellow = t.Collide || shares(t.X) || (testedY && shares(t.Y)) || step.Holds;
+        const blue = !t.Collide || (!step.Holds && !step.Touching);
+        const entries = [[C.cursor, "white: cursor square"]];
+        if (yellow) entries.push([C.overlap, "yellow: overlap"]);
+        if (blue) entries.push([C.apart, "blue: apart"]);
+        // The rectangle's bars are grey but on the axis that keeps them apart.
+        entries.push([
+            S.DimLine,
+            S.shown(r, v, Most, NarrowMost).length > 1
+                ? "grey: intervals, others near"
+                : "grey: intervals",
+        ]);
+        entries.push([S.Dim, "darkened: the rest"]);
+        if (r.CursorHit || S.shown(r, v, Most, NarrowMost).some((m) => m.Hit))
+            entries.push([S.Highlight, "red: the program's own overlap mark"]);
+        return entries;
+    }
+
     S.steps({
         none: "No rectangle is near the cursor square: move it near one to step through the test.",
         glossary: [
@@ -205,14 +238,37 @@
                 "Two intervals with the same two ends: no end lies strictly inside the other, so the test asks about this last, and counts it as overlapping when the interval has a length.",
             ],
         ],
-        focus(r) {
-            const n = S.partner(r, underPointer(r));
-            if (!n) return null;
+        pairs: (r, v) => S.shown(r, v, Most, NarrowMost).map((n) => n.Index),
+        pick(r, x, y, v) {
+            const inside = (box) =>
+                box.Min.x <= x && x <= box.Max.x && box.Min.y <= y && y <= box.Max.y;
+            if (r.CursorIndex < 0 || inside(r.Cursor)) return null;
+            // The one drawn last, on top, is the one seen there.
+            const hit = S.shown(r, v, Most, NarrowMost)
+                .filter((n) => inside(n.Shape))
+                .sort((a, b) => b.Index - a.Index)[0];
+            return hit ? hit.Index : null;
+        },
+        focus(r, chosen) {
+            const focused = S.partner(r, underPointer(r), chosen);
+            if (!focused) return null;
+            const n = focused.near;
             const steps = n.Test.Steps;
             const other = `rectangle ${n.Index}`;
             return {
                 key: n.Index,
-                title: S.title("square", other, n.Test.Collide),
+                cutout(ctx) {
+                    for (const b of [r.Cursor, n.Shape]) {
+                        ctx.rect(
+                            b.Min.x - 3,
+                            b.Min.y - 3,
+                            b.Max.x - b.Min.x + 6,
+                            b.Max.y - b.Min.y + 6,
+                        );
+                    }
+                },
+                legend: (v, k) => legend(r, n, v, steps[Math.min(k, steps.length - 1)]),
+                title: S.title("square", other, n.Test.Collide, focused.how),
                 count: steps.length,
                 step(k) {
                     const step = steps[k];
@@ -222,7 +278,8 @@
                             { file: "DMath/DMath.h", line: step.Line },
                             { file: "Col2D/Col2D.cpp", line: step.AxisLine },
                         ],
-                        words: () => `${found(step, e, other)} ${follows(steps, k, e, other)}`,
+                        words: () =>
+                            `${found(step, e, other, k === 0)} ${follows(steps, k, e, other)}`,
                         draw: (ctx, v) => draw(ctx, v, r.Cursor, n, step),
                     };
                 },

@@ -37,6 +37,21 @@
         return `${by}: the rims do not meet, and the centre of ${other} lies outside the dashed circle. The test answers apart.`;
     }
 
+    const Most = 6; // circles numbered, and on a narrow picture
+    const NarrowMost = 4;
+
+    function legend(r, n, v, step) {
+        const entries = [[C.cursor, "white: cursor circle, the centres' segment"]];
+        if (step.Holds) entries.push([C.overlap, "yellow: overlap"]);
+        else entries.push([C.apart, step.Touching ? "blue: touching, so apart" : "blue: apart"]);
+        if (S.shown(r, v, Most, NarrowMost).length > 1)
+            entries.push([S.DimLine, "grey: others near"]);
+        entries.push([S.Dim, "darkened: the rest"]);
+        if (r.CursorHit || S.shown(r, v, Most, NarrowMost).some((m) => m.Hit))
+            entries.push([S.Highlight, "red: the program's own overlap mark"]);
+        return entries;
+    }
+
     function draw(ctx, v, cursor, n, step) {
         const a = cursor.Centre;
         const b = n.Shape.Centre;
@@ -70,14 +85,31 @@
                 "Centres exactly as far apart as the radii add up to: the rims meet at one point. The test counts touching as apart.",
             ],
         ],
-        focus(r) {
-            const n = S.partner(r, underPointer(r));
-            if (!n) return null;
+        pairs: (r, v) => S.shown(r, v, Most, NarrowMost).map((n) => n.Index),
+        pick(r, x, y, v) {
+            const inside = (c) => Math.hypot(c.Centre.x - x, c.Centre.y - y) <= c.Radius;
+            if (r.CursorIndex < 0 || inside(r.Cursor)) return null;
+            const hit = S.shown(r, v, Most, NarrowMost)
+                .filter((n) => inside(n.Shape))
+                .sort((a, b) => b.Index - a.Index)[0];
+            return hit ? hit.Index : null;
+        },
+        focus(r, chosen) {
+            const focused = S.partner(r, underPointer(r), chosen);
+            if (!focused) return null;
+            const n = focused.near;
             const step = n.Test.Steps[0];
             const other = `circle ${n.Index}`;
             return {
                 key: n.Index,
-                title: S.title("circle", other, n.Test.Collide),
+                cutout(ctx) {
+                    for (const c of [r.Cursor, n.Shape]) {
+                        ctx.moveTo(c.Centre.x + c.Radius + 3, c.Centre.y);
+                        ctx.arc(c.Centre.x, c.Centre.y, c.Radius + 3, 0, 2 * Math.PI);
+                    }
+                },
+                legend: (v) => legend(r, n, v, step),
+                title: S.title("circle", other, n.Test.Collide, focused.how),
                 count: n.Test.Count,
                 step: () => ({
                     lines: [{ file: "Col2D/Col2D.cpp", line: step.Line }],

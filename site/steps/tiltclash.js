@@ -49,30 +49,33 @@
         return Faces[(Math.round(angle / (Math.PI / 4)) + 8) % 8];
     }
 
-    // How a rectangle's corners lie against the line, in words: on the owner's side (more than
-    // the band along the normal), beyond it, or on it (within the band).
+    // How a rectangle's corners lie against the line, in words: on the inner side, the owner's
+    // own (more than the band along the normal), on the outer side, or on it (within the band).
     function placement(name, distances, ownerName) {
         const on = distances.filter((t) => Math.abs(t) <= Tolerance).length;
         const inner = distances.filter((t) => t > Tolerance).length;
         const beyond = distances.filter((t) => t < -Tolerance);
         const corners = (n) => (n === 1 ? "1 corner" : `${n} corners`);
         if (inner > 0 && beyond.length > 0) {
-            return `${name} straddles it: ${corners(inner)} on ${ownerName}'s side and ${corners(beyond.length)} beyond`;
+            return `${name} straddles it, ${corners(inner)} on the inner side (${ownerName}'s) and ${corners(beyond.length)} on the outer side`;
         }
         const alsoOn = on > 0 ? `, and ${corners(on)} on it, within 0.0001` : "";
-        if (inner > 0) return `${name} lies on ${ownerName}'s side of it${alsoOn}`;
+        if (inner > 0) return `${name} lies wholly on the inner side (${ownerName}'s)${alsoOn}`;
         if (beyond.length === 0)
             return `${name} lies on the line, every corner within 0.0001 of it`;
         const nearest = Math.min(...beyond.map((t) => -t));
-        return `${name} lies beyond it, its nearest corner ${S.amount(nearest)} pixels away${alsoOn}`;
+        return `${name} lies wholly on the outer side, ${S.amount(nearest)} pixels beyond at its nearest corner${alsoOn}`;
     }
+
+    // A rectangle's side of a line as the code writes it, in plain words.
+    const Codes = { 1: "+1 (inner side)", 0: "0 (straddles)", "-1": "\u22121 (outer side)" };
 
     function words(steps, k, other) {
         const step = steps[k];
         const mine = step.Owner === "First"; // the square's edge
         const owner = mine ? "the square" : other;
         const early = k < 2 ? ", tried early because it faces the other shape" : "";
-        const line = `the line along ${owner}'s ${facing(step)} edge${early}.`;
+        const line = `The line along ${owner}'s ${facing(step)} edge${early}.`;
         // First the shape the line may cut off, then the owner, which lies on its own side
         // unless it is degenerate.
         const [name, theirs, own] = mine
@@ -81,19 +84,37 @@
         const ownSide = own.some((t) => t > Tolerance) && !own.some((t) => t < -Tolerance);
         const them = placement(name, theirs, owner);
         const seen = `${them.charAt(0).toUpperCase()}${them.slice(1)}, and ${
-            ownSide ? `${owner} lies on its own side` : placement(owner, own, owner)
+            ownSide ? `${owner} lies on its own, inner side` : placement(owner, own, owner)
         }`;
+        // The code's own words, said once, at the first step.
+        const codes =
+            k === 0
+                ? ` (The code writes where each lies as a side code: the square ${Codes[Math.sign(step.FirstSide)]}, ${other} ${Codes[Math.sign(step.SecondSide)]}; a +1 against a \u22121 separates.)`
+                : "";
         if (step.Holds) {
             const touch = step.Touching
-                ? " They touch along it, a corner of each within 0.0001 of the line, and touching counts as apart."
+                ? " They touch along it, a corner of each within 0.0001 of the line: touching, which the test counts as apart."
                 : "";
-            return `${line} ${seen}: this line separates them.${touch} The test stops here and answers apart.`;
+            return `${line} ${seen}: this line separates them.${codes}${touch} The test stops here and answers apart.`;
         }
         const then =
             k + 1 < steps.length
-                ? "the test tries the next line."
-                : "none of the eight lines separates them, so the test answers overlapping.";
-        return `${line} ${seen}: this line does not separate them, and ${then}`;
+                ? "The test tries the next line."
+                : "None of the eight lines separates them, so the test answers overlapping.";
+        return `${line} ${seen}: this line does not separate them.${codes} ${then}`;
+    }
+
+    // The pair in a few words, for the readout: overlapping, or apart by the line that
+    // separates them, or touching. The margin, which changes with every turn of the square, is
+    // left to the step's words, so that the readout, which a screen reader says, stays put.
+    function brief(n) {
+        const t = n.Test;
+        if (t.Collide) return "overlapping: no edge line has the two wholly on opposite sides";
+        const step = t.Steps[t.Steps.length - 1];
+        const owner = step.Owner === "First" ? "the square" : `rectangle ${n.Index}`;
+        const along = `the line along ${owner}'s ${facing(step)} edge`;
+        if (step.Touching) return `touching along ${along}, which the test counts as apart`;
+        return `apart: ${along} has them wholly on opposite sides`;
     }
 
     function draw(ctx, v, r, n, step) {
@@ -114,6 +135,25 @@
         });
     }
 
+    const Most = 5; // rectangles numbered, and on a narrow picture
+    const NarrowMost = 3;
+
+    function legend(r, n, v, step) {
+        const corners = step.Owner === "First" ? step.SecondDistances : step.FirstDistances;
+        const entries = [[C.cursor, "white: cursor square, inner side"]];
+        if (n.Test.Collide || !step.Holds) entries.push([C.overlap, "yellow: overlap"]);
+        if (!n.Test.Collide || step.Holds || corners.some((t) => t < -Tolerance))
+            entries.push([C.apart, "blue: apart, outer side"]);
+        if (corners.some((t) => Math.abs(t) <= Tolerance))
+            entries.push(["#000", "black: on the line"]);
+        if (S.shown(r, v, Most, NarrowMost).length > 1)
+            entries.push([S.DimLine, "grey: others near"]);
+        entries.push([S.Dim, "darkened: the rest"]);
+        if (r.CursorHit || S.shown(r, v, Most, NarrowMost).some((m) => m.Hit))
+            entries.push([S.Highlight, "red: the program's own overlap mark"]);
+        return entries;
+    }
+
     S.steps({
         none: "No rectangle is near the cursor square: move it near one to step through the test.",
         glossary: [
@@ -122,8 +162,12 @@
                 "The straight line an edge of a rectangle lies on, carried on across the picture. If one rectangle lies wholly on one side of such a line and the other wholly beyond it, the line separates them and they are apart.",
             ],
             [
+                "inner and outer side",
+                "An edge line has the edge's own rectangle on its inner side; the outer side is the other one.",
+            ],
+            [
                 "side code",
-                "How the code writes where a rectangle lies against a line: +1 wholly on the side of the rectangle the edge belongs to, \u22121 wholly beyond it (or on it), 0 when it straddles the line. A line separates the two when one has +1 and the other \u22121.",
+                "How the code writes where a rectangle lies against a line: +1 wholly on the inner side, \u22121 wholly on the outer side (or on the line), 0 when it straddles the line, with corners on both sides. A line separates the two when one has +1 and the other \u22121.",
             ],
             [
                 "within 0.0001",
@@ -131,17 +175,46 @@
             ],
             [
                 "the dots",
-                "The corners of the shape whose edge it is not: white on the edge's own side, blue beyond the line, black on it.",
+                "The corners of the shape whose edge it is not: white on the inner side, blue on the outer side, black on the line.",
+            ],
+            [
+                "touching",
+                "Corners or edges on the line, within 0.0001, and none across it: the test counts touching as apart.",
             ],
         ],
-        focus(r) {
-            const n = S.partner(r, underPointer(r));
-            if (!n) return null;
+        brief,
+        pairs: (r, v) => S.shown(r, v, Most, NarrowMost).map((n) => n.Index),
+        pick(r, x, y, v) {
+            const p = { x, y };
+            if (r.CursorIndex < 0 || inside(r.Cursor.Corners, p)) return null;
+            const hit = S.shown(r, v, Most, NarrowMost)
+                .filter((n) => inside(n.Shape.Corners, p))
+                .sort((a, b) => b.Index - a.Index)[0];
+            return hit ? hit.Index : null;
+        },
+        focus(r, chosen) {
+            const focused = S.partner(r, underPointer(r), chosen);
+            if (!focused) return null;
+            const n = focused.near;
             const steps = n.Test.Steps;
             const other = `rectangle ${n.Index}`;
             return {
                 key: n.Index,
-                title: S.title("square", other, n.Test.Collide),
+                cutout(ctx) {
+                    for (const corners of [r.Cursor.Corners, n.Shape.Corners]) {
+                        // Each corner 3 pixels farther from the centre, so that the outline
+                        // stays clear.
+                        const c = centreOf(corners);
+                        corners.forEach((p, k) => {
+                            const [x, y] = L.awayFrom(c.x, c.y, p.x, p.y, 3);
+                            if (k === 0) ctx.moveTo(x, y);
+                            else ctx.lineTo(x, y);
+                        });
+                        ctx.closePath();
+                    }
+                },
+                legend: (v, k) => legend(r, n, v, steps[Math.min(k, steps.length - 1)]),
+                title: S.title("square", other, n.Test.Collide, focused.how),
                 count: steps.length,
                 step: (k) => ({
                     lines: [{ file: "Col2D/Col2D.cpp", line: steps[k].Line }],

@@ -13,7 +13,9 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { launchChromium, openPage } from "./lib/browser.js";
 import { Programs } from "./lib/programs.js";
-import { cssPlace, canvasOf, pointAt } from "./lib/page.js";
+import { bufferPixel, canvasOf, cssPlace, pointAt, shootCanvas } from "./lib/page.js";
+import { fingersOn } from "./lib/touch.js";
+import { near } from "./lib/scene.js";
 import { expectNoViolation } from "./lib/axe.js";
 import { serveFolder } from "./lib/site.js";
 
@@ -452,10 +454,443 @@ describe("stepping through the test", { concurrency: true }, () => {
                     await lastStep(page),
                     /touch, which counts as apart\. The test stops here and answers apart\.$/,
                 );
-                assert.match(await page.locator("#step-pair").textContent(), /apart\.$/);
+                assert.match(await page.locator("#step-pair").textContent(), /, apart \(/);
                 return;
             }
         }
         assert.fail("no rectangle lay apart across from the square anywhere");
+    });
+});
+
+// The record the layer drew last, read in the page through the description the program gives of
+// it, as the layer reads it.
+function layerRecord(page) {
+    return page.evaluate(() => {
+        const memory = Module.HEAPU8;
+        const start = Module._LayerRecords();
+        const json = new TextDecoder().decode(memory.subarray(start, memory.indexOf(0, start)));
+        const read = ClashRecords.readerOf(JSON.parse(json));
+        return read(new DataView(memory.buffer), Module._LayerRecord());
+    });
+}
+
+// The layer's pixels, as [r, g, b, a] at program pixel (x, y) through at(x, y).
+async function layerPixels(page) {
+    const { width, data } = await page.evaluate(() => {
+        const layer = document.getElementById("layer");
+        const image = layer.getContext("2d").getImageData(0, 0, layer.width, layer.height);
+        return { width: layer.width, data: Array.from(image.data) };
+    });
+    const scale = width / 640;
+    const at = (x, y) => {
+        const i = (Math.floor(y * scale) * width + Math.floor(x * scale)) * 4;
+        return data.slice(i, i + 4);
+    };
+    return { at, data };
+}
+
+// A pixel of the veil that dims what is not in focus: black, at some 60 % cover.
+const dimmed = ([r, g, b, a]) => r + g + b < 12 && a > 140 && a < 166;
+
+// How each planar program's shapes are hit: whether p lies in shape, and the shape's box.
+const Planes = {
+    gridclash: {
+        noun: "rectangle",
+        inside: (s, p) => s.Min.x <= p.x && p.x <= s.Max.x && s.Min.y <= p.y && p.y <= s.Max.y,
+        box: (s) => [s.Min.x, s.Min.y, s.Max.x, s.Max.y],
+        anchor: (s) => s.Min, // the pointer's place
+    },
+    ringclash: {
+        noun: "circle",
+        inside: (s, p) => Math.hypot(s.Centre.x - p.x, s.Centre.y - p.y) <= s.Radius,
+        box: (s) => [
+            s.Centre.x - s.Radius,
+            s.Centre.y - s.Radius,
+            s.Centre.x + s.Radius,
+            s.Centre.y + s.Radius,
+        ],
+        anchor: (s) => s.Centre,
+    },
+    tiltclash: {
+        noun: "rectangle",
+        // Inside every edge: the edges' normals point into the rectangle.
+        inside: (s, p) =>
+            s.Corners.every((a, k) => {
+                const b = s.Corners[(k + 1) % 4];
+                return (a.y - b.y) * (p.x - a.x) + (b.x - a.x) * (p.y - a.y) >= 0;
+            }),
+        box: (s) => {
+            const xs = s.Corners.map((c) => c.x);
+            const ys = s.Corners.map((c) => c.y);
+            return [Math.min(...xs), Math.min(...ys), Math.max(...xs), Math.max(...ys)];
+        },
+        anchor: (s) => ({
+            x: (s.Corners[0].x + s.Corners[2].x) / 2,
+            y: (s.Corners[0].y + s.Corners[2].y) / 2,
+        }),
+    },
+};
+
+// The pixels well inside near shape n (two pixels in from its outline) that lie in no other
+// shape of the record, the cursor shape included; nearest its middle first.
+function ownPixels(plane, record, n) {
+    const [x1, y1, x2, y2] = plane.box(n.Shape);
+    const others = [record.Cursor, ...record.Near.filter((m) => m !== n).map((m) => m.Shape)];
+    const well = (s, p) =>
+        [
+            [0, 0],
+            [2, 0],
+            [-2, 0],
+            [0, 2],
+            [0, -2],
+        ].every(([dx, dy]) => plane.inside(s, { x: p.x + dx, y: p.y + dy }));
+    const near = (s, p) =>
+        [0, 3, -3].some((dx) =>
+            [0, 3, -3].some((dy) => plane.inside(s, { x: p.x + dx, y: p.y + dy })),
+        );
+    const found = [];
+    for (let y = Math.floor(y1) + 0.5; y < y2; y++) {
+        for (let x = Math.floor(x1) + 0.5; x < x2; x++) {
+            const p = { x, y };
+            if (well(n.Shape, p) && !others.some((s) => near(s, p))) found.push(p);
+        }
+    }
+    const mx = (x1 + x2) / 2;
+    const my = (y1 + y2) / 2;
+    return found.sort((a, b) => Math.hypot(a.x - mx, a.y - my) - Math.hypot(b.x - mx, b.y - my));
+}
+
+// The share of the points that the layer dims.
+function dimmedShare(pixels, points) {
+    return points.filter((p) => dimmed(pixels.at(p.x, p.y))).length / points.length;
+}
+
+// Taps program pixel p: a finger on a phone, the mouse elsewhere.
+async function tapAt(page, screen, p) {
+    await page.locator("#canvas").scrollIntoViewIfNeeded();
+    const place = cssPlace(await page.locator("#canvas").boundingBox(), {
+        x: Math.floor(p.x),
+        y: Math.floor(p.y),
+    });
+    if (screen.hasTouch) await page.touchscreen.tap(place.x, place.y);
+    else await page.mouse.click(place.x, place.y);
+}
+
+// The legend's entries, [css colour, words] each.
+function legendEntries(page) {
+    return page.evaluate(() =>
+        [...document.querySelectorAll("#legend .legend-key")].map((key) => [
+            getComputedStyle(key.querySelector(".swatch")).backgroundColor,
+            `${key.textContent}${key.nextSibling.textContent}`,
+        ]),
+    );
+}
+
+// Holds the legend to the picture: each colour it names is drawn, on the layer, or (the
+// program's highlight) in the program's canvas, or is the veil that dims; and it fits the page's
+// width.
+async function expectLegendDrawn(page, program) {
+    const entries = await legendEntries(page);
+    assert.ok(entries.length >= 2, `a legend: ${JSON.stringify(entries)}`);
+    const sideways = await page.evaluate(
+        () => document.documentElement.scrollWidth - document.documentElement.clientWidth,
+    );
+    assert.ok(sideways <= 0, `the page scrolls ${sideways} pixels sideways with the legend`);
+    const { data } = await layerPixels(page);
+    // The program's own pixels, without the layer over them.
+    const hidden = await page.addStyleTag({ content: "#layer { visibility: hidden; }" });
+    const canvas = await shootCanvas(page);
+    await hidden.evaluate((style) => style.remove());
+    for (const [colour, meaning] of entries) {
+        const [r, g, b, a = 1] = colour.match(/[\d.]+/g).map(Number);
+        let drawn = 0;
+        if (a < 1) {
+            for (let i = 0; i < data.length; i += 4) drawn += dimmed(data.slice(i, i + 4)) ? 1 : 0;
+        } else if (program.hitColours.some((hit) => near(hit, [r, g, b]))) {
+            for (let y = 0; y < canvas.height; y++) {
+                for (let x = 0; x < canvas.width; x++)
+                    drawn += near(canvas.at(x, y), [r, g, b]) ? 1 : 0;
+            }
+        } else {
+            for (let i = 0; i < data.length; i += 4) {
+                const off =
+                    Math.abs(data[i] - r) + Math.abs(data[i + 1] - g) + Math.abs(data[i + 2] - b);
+                drawn += off <= 60 && data[i + 3] >= 200 ? 1 : 0;
+            }
+        }
+        assert.ok(drawn >= 4, `the legend names ${meaning} (${colour}), drawn on ${drawn} pixels`);
+    }
+}
+
+// The numbers the readout gives the near shapes it dims ("Near too, dimmed: 7, 12 and 40.").
+function dimmedNumbers(readout) {
+    const found = /Near too, dimmed: ([^.]*)\./.exec(readout);
+    return found ? [...found[1].matchAll(/\b(\d+)\b(?! more)/g)].map((m) => Number(m[1])) : [];
+}
+
+describe("one pair in focus", { concurrency: true }, () => {
+    for (const program of Programs.filter((p) => p.name in Planes)) {
+        const plane = Planes[program.name];
+        for (const screen of Screens) {
+            it(`${program.title} on a ${screen.name}: a tap on a numbered shape makes it the partner, the rest dimmed, the legend drawn`, async (t) => {
+                const page = await openPage(browser, server.url + program.page, screen);
+                t.after(() => page.close());
+                await page.waitForFunction(() => document.body.dataset.state === "running");
+                await page.getByRole("switch", { name: "Show the test" }).check();
+                const readout = () => page.locator("#readout").textContent();
+                const title = () => page.locator("#step-pair").textContent();
+                const partnerOf = async () =>
+                    Number(new RegExp(`and ${plane.noun} (\\d+),`).exec(await title())?.[1]);
+                // A place with two numbered shapes or more near the cursor shape, one of them
+                // with pixels of its own to tap; there the cursor is held with a click on it.
+                let choice = null;
+                const places = [];
+                for (let y = 60; y < 440; y += 30)
+                    for (let x = 40; x < 600; x += 30) places.push([x, y]);
+                for (const [x, y] of places) {
+                    await pointAt(page, x, y);
+                    await page.waitForTimeout(60);
+                    if (dimmedNumbers(await readout()).length === 0) continue;
+                    await page.mouse.down();
+                    await page.mouse.up();
+                    await pause(page);
+                    const record = await layerRecord(page);
+                    const before = await partnerOf();
+                    const numbered = dimmedNumbers(await readout());
+                    const candidates = record.Near.filter((n) => numbered.includes(n.Index));
+                    const partner = record.Near.find((n) => n.Index === before);
+                    for (const n of candidates) {
+                        const own = ownPixels(plane, record, n);
+                        if (own.length > 0 && partner) {
+                            choice = { n, own, partner, before: ownPixels(plane, record, partner) };
+                            break;
+                        }
+                    }
+                    if (choice && choice.before.length > 0) break;
+                    choice = null;
+                    await resume(page);
+                    await page.mouse.down(); // lets the cursor follow again
+                    await page.mouse.up();
+                }
+                assert.ok(choice, "no place with a second numbered shape to tap");
+                const k = choice.n.Index;
+                await tapAt(page, screen, choice.own[0]);
+                await page.waitForFunction(
+                    (text) => document.getElementById("step-pair").textContent.includes(text),
+                    `you chose ${plane.noun} ${k}`,
+                );
+                assert.equal(await partnerOf(), k);
+                await page.waitForFunction(
+                    (text) => document.getElementById("readout").textContent.includes(text),
+                    `In focus: ${plane.noun} ${k},`,
+                );
+                // The program's own picture did not move: the cursor stays held where it was.
+                const record = await layerRecord(page);
+                assert.equal(record.Near.find((n) => n.Index === k)?.Index, k);
+                // The chosen shape is not under the veil (the step's lines and labels may cover
+                // it); the former partner is, or under what the layer draws over it.
+                const pixels = await layerPixels(page);
+                const clear = (points) =>
+                    points.filter((p) => pixels.at(p.x, p.y)[3] === 0).length / points.length;
+                await page.locator("#stage").screenshot({
+                    path: join(shots, `focus-${program.name}-${screen.name}.png`),
+                });
+                const chosenDim = dimmedShare(pixels, choice.own);
+                const formerClear = clear(choice.before);
+                assert.ok(chosenDim < 0.15, `the chosen ${plane.noun} dimmed on ${chosenDim}`);
+                assert.ok(
+                    formerClear < 0.05,
+                    `the former partner ${choice.partner.Index} clear on ${formerClear}`,
+                );
+                await expectLegendDrawn(page, program);
+                await expectNoViolation(page, `${screen.name}, a partner chosen`);
+
+                // Next pair goes on to another numbered shape.
+                await page.getByRole("button", { name: "Next pair", exact: true }).click();
+                assert.notEqual(await partnerOf(), k);
+                assert.match(await title(), /you chose/);
+
+                // A finger that drags from a numbered shape carries the cursor shape after all,
+                // from where the press began, to where it lifts.
+                if (screen.hasTouch) {
+                    await resume(page);
+                    const box = await page
+                        .locator("#canvas")
+                        .scrollIntoViewIfNeeded()
+                        .then(() => page.locator("#canvas").boundingBox());
+                    const from = cssPlace(box, {
+                        x: Math.floor(choice.own[0].x),
+                        y: Math.floor(choice.own[0].y),
+                    });
+                    const to = {
+                        x: Math.round(box.x + box.width / 2),
+                        y: Math.round(box.y + box.height / 2),
+                    };
+                    const fingers = await fingersOn(page);
+                    await fingers.down(from);
+                    await fingers.move(to);
+                    await fingers.up();
+                    const lifted = bufferPixel(box, to);
+                    let anchor = null;
+                    for (let tries = 0; tries < 20; tries++) {
+                        await page.waitForTimeout(100);
+                        anchor = plane.anchor((await layerRecord(page)).Cursor);
+                        if (Math.hypot(anchor.x - lifted.x, anchor.y - lifted.y) <= 1) break;
+                    }
+                    assert.ok(
+                        Math.hypot(anchor.x - lifted.x, anchor.y - lifted.y) <= 1,
+                        `the cursor at ${JSON.stringify(anchor)}, the finger lifted at ${JSON.stringify(lifted)}`,
+                    );
+                }
+                assert.deepEqual(page.errors, []);
+            });
+        }
+    }
+
+    // Orbclash's pairs: those the frame pushed with both centres in the picture, in its order.
+    const shownPairs = (record) => {
+        const seen = (end) =>
+            end.InFront && end.X >= 0 && end.X <= 640 && end.Y >= 0 && end.Y <= 480;
+        return record.Pairs.filter((p) => seen(p.From) && seen(p.To));
+    };
+    // Figures as the words write them: three decimals at most.
+    const figure = (value) => String(Number(value.toFixed(3)));
+
+    for (const screen of Screens) {
+        it(`Orbclash on a ${screen.name}: Next pair and a tap on a ball choose the pair in focus, and figures that would round equal give their difference`, async (t) => {
+            const page = await openPage(browser, server.url + "orbclash.html", screen);
+            t.after(() => page.close());
+            await page.waitForFunction(() => document.body.dataset.state === "running");
+            await page.getByRole("switch", { name: "Show the test" }).check();
+            const title = () => page.locator("#step-pair").textContent();
+            const names = (p) => `balls ${p.First} and ${p.Second},`;
+            const nextPair = page.getByRole("button", { name: "Next pair", exact: true });
+            // A paused frame that pushed a pair whose distance and sum of radii the words would
+            // round to the same figure, as a pile at rest soon has; Step runs one frame more.
+            await page.waitForFunction(
+                () => document.getElementById("step-words").textContent.startsWith("Step "),
+                null,
+                { timeout: 60000 },
+            );
+            await pause(page);
+            let record = null;
+            let even = null;
+            for (let frames = 0; frames < 60 && !even; frames++) {
+                if (record) {
+                    await page.getByRole("button", { name: "Step", exact: true }).click();
+                    await page.waitForTimeout(200);
+                }
+                record = await layerRecord(page);
+                even = shownPairs(record).find(
+                    (p) => figure(p.Test.Steps[0].Distance) === figure(p.Test.Steps[0].RadiusSum),
+                );
+            }
+            const shown = shownPairs(record);
+            assert.ok(shown.length >= 3, `${shown.length} pairs shown`);
+            await page.waitForTimeout(300); // the words follow the frame within a quarter second
+
+            // Next pair goes through the pairs in their order, round to the first.
+            const first = await title();
+            const from = shown.findIndex((p) => first.includes(names(p)));
+            assert.ok(from >= 0, `the pair in focus is one shown: ${first}`);
+            await nextPair.click();
+            const next = shown[(from + 1) % shown.length];
+            assert.ok((await title()).includes(names(next)), await title());
+            assert.match(await title(), /you chose it/);
+
+            // A tap on a ball of another pair, the one whose centre lies farthest from the
+            // others drawn, makes a pair of that ball the one in focus.
+            const ends = shown.flatMap((p) => [
+                { ball: p.First, at: p.From },
+                { ball: p.Second, at: p.To },
+            ]);
+            const room = (e) =>
+                Math.min(
+                    ...ends
+                        .filter((o) => o.ball !== e.ball)
+                        .map((o) => Math.hypot(o.at.X - e.at.X, o.at.Y - e.at.Y)),
+                );
+            const tapped = ends
+                .filter((e) => e.ball !== next.First && e.ball !== next.Second)
+                .sort((a, b) => room(b) - room(a))[0];
+            await tapAt(page, screen, { x: tapped.at.X, y: tapped.at.Y });
+            await page.waitForFunction(
+                (ball) =>
+                    new RegExp(`balls (${ball} and \\d+|\\d+ and ${ball}),.*you chose it`).test(
+                        document.getElementById("step-pair").textContent,
+                    ),
+                tapped.ball,
+            );
+            await expectLegendDrawn(page, { hitColours: [] });
+            await expectNoViolation(page, `${screen.name}, a pair chosen`);
+
+            // Every pair's words, walked with Next pair: never two figures the same where the
+            // numbers differ, and the difference where they would round equal.
+            assert.ok(even, "no pair whose figures round equal in 60 frames");
+            for (let walked = 0; walked <= shown.length; walked++) {
+                const words = await page.locator("#step-words").textContent();
+                const figures = /are ([\d.]+) apart and their radii add up to ([\d.]+)/.exec(words);
+                if (figures) assert.notEqual(figures[1], figures[2], words);
+                if ((await title()).includes(names(even))) break;
+                await nextPair.click();
+            }
+            assert.match(
+                await page.locator("#step-words").textContent(),
+                /are 0\.0+\d+ closer than their radii add up to \(about [\d.]+\)/,
+            );
+            assert.deepEqual(page.errors, []);
+        });
+    }
+
+    // Ringclash's centres and radii are whole pixels: the cursor circle set beside a circle at
+    // the sum of the radii touches it, rim on rim, and the words say so.
+    it("Ringclash: a circle moved to touch another is called touching", async (t) => {
+        const page = await openPage(browser, server.url + "ringclash.html");
+        t.after(() => page.close());
+        await page.waitForFunction(() => document.body.dataset.state === "running");
+        await page.getByRole("switch", { name: "Show the test" }).check();
+        for (let y = 60; y < 440; y += 40) {
+            for (let x = 40; x < 600; x += 40) {
+                await pointAt(page, x, y);
+                await page.waitForTimeout(60);
+                const record = await layerRecord(page);
+                const n = record.Near[0];
+                if (!n) continue;
+                const reach = n.Shape.Radius + record.Cursor.Radius;
+                const c = n.Shape.Centre;
+                const to = c.x + reach < 630 ? c.x + reach : c.x - reach;
+                await pointAt(page, to, c.y);
+                const said = await page
+                    .waitForFunction(
+                        (index) =>
+                            document
+                                .getElementById("step-pair")
+                                .textContent.includes(`and circle ${index},`) &&
+                            /touch/.test(document.getElementById("step-words").textContent),
+                        n.Index,
+                        { timeout: 2000 },
+                    )
+                    .then(
+                        () => true,
+                        () => false,
+                    );
+                if (!said) continue; // another circle came into focus
+                assert.match(
+                    await page.locator("#step-words").textContent(),
+                    /the rims touch\. The test counts touching as apart: it answers apart\.$/,
+                );
+                assert.match(await page.locator("#step-pair").textContent(), /, apart \(/);
+                await page.waitForFunction(
+                    (index) =>
+                        document
+                            .getElementById("readout")
+                            .textContent.includes(`circle ${index}, touching the cursor circle`),
+                    n.Index,
+                );
+                assert.deepEqual(page.errors, []);
+                return;
+            }
+        }
+        assert.fail("no circle could be touched anywhere");
     });
 });
