@@ -55,8 +55,9 @@ function figure(page, label) {
     return page.getByRole("textbox", { name: label, exact: true });
 }
 
+// A figure as the page shows it, the shortest decimal that reads back to its 32-bit float.
 async function figureOf(page, label) {
-    return Number((await figure(page, label).inputValue()).replace("\u2212", "-"));
+    return Math.fround(Number((await figure(page, label).inputValue()).replace("\u2212", "-")));
 }
 
 async function startEditing(page) {
@@ -116,20 +117,27 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             );
             assert.ok(countDifferentPixels(shot, await shotAfterRedraw(page)) > 0);
             if (turn) {
-                const angle = await figureOf(page, turn);
+                // The wheel turns the shape on top under the pointer, a notch 0.05 radians.
                 const at = cssPlace(box, { x: x + 30, y: y - 20 });
+                const under = await page.evaluate(
+                    ([x, y]) => Module._EditPick(x + 0.5, y + 0.5),
+                    [x + 30, y - 20],
+                );
+                await chooser.selectOption(String(under));
+                const angle = await figureOf(page, turn);
                 await page.mouse.move(at.x, at.y);
                 await page.mouse.wheel(0, 100);
                 await page.getByText(/was turned to/).waitFor();
-                assert.equal(await figureOf(page, turn), Math.fround(angle + 0.05));
-                await page.mouse.wheel(0, -100);
+                assert.equal(await chooser.inputValue(), String(under));
+                const turned = Math.fround(angle + 0.05);
+                assert.equal(await figureOf(page, turn), turned);
                 await page.mouse.wheel(0, -100);
                 await page.waitForFunction(
                     (a) => document.getElementById("edit-line").textContent.includes(a),
-                    String(Math.fround(Math.fround(angle + 0.05) - 0.05 - 0.05)).slice(0, 4),
+                    `turned to ${String(angle).slice(0, 5)}`,
                 );
+                assert.equal(await figureOf(page, turn), Math.fround(turned - 0.05));
             }
-            // The cursor shape did not move: it stays where Edit found it.
             assert.deepEqual(page.errors, []);
         });
 
@@ -220,7 +228,9 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await button(first, "Edit").click();
             await inState(first, "running");
             assert.equal(
-                sectionsOf(await settledLink(first, (_, s) => !s.has("paused"))).get("edit"),
+                sectionsOf(
+                    await settledLink(first, (_, s) => !s.has("paused"), { steady: false }),
+                ).get("edit"),
                 sectionsOf(link).get("edit"),
             );
             assert.deepEqual([...first.errors, ...second.errors], []);
