@@ -422,7 +422,7 @@
         check(list, asked) {
             const given = asked.get("seed");
             if (given === undefined)
-                return "its edits have no seed, which makes the scene they edit";
+                return "its edits come without the seed that makes the scene they edit";
             const shapes = Module._EditCountOf(Number(given >> 32n), Number(given & 0xffffffffn));
             for (const { shape, figures } of list) {
                 if (shape >= shapes) {

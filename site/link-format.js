@@ -145,21 +145,21 @@ window.ClashLinkFormat = (function () {
             described,
             read(text) {
                 const parts = text.split("~");
-                if (parts.length > mostShape + 1) refuse(`is not ${described}`);
+                if (parts.length > mostShape + 1) refuse(`are not ${described}`);
                 const seen = new Set();
                 return parts.map((part) => {
                     const values = part.split(",");
-                    if (values.length !== count + 1) refuse(`is not ${described}`);
+                    if (values.length !== count + 1) refuse(`are not ${described}`);
                     let shape;
                     let figures;
                     try {
                         shape = shapeType.read(values[0]);
                         figures = values.slice(1).map((value) => figureType.read(value));
                     } catch (error) {
-                        if (error instanceof Refusal) refuse(`is not ${described}`);
+                        if (error instanceof Refusal) refuse(`are not ${described}`);
                         throw error;
                     }
-                    if (seen.has(shape)) refuse(`gives shape ${shape} twice`);
+                    if (seen.has(shape)) refuse(`name shape ${shape} twice`);
                     seen.add(shape);
                     return { shape, figures };
                 });

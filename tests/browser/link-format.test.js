@@ -14,8 +14,8 @@ const window = {};
 vm.runInThisContext(`(function (window) {\n${source}\n})`)(window);
 const F = window.ClashLinkFormat;
 
-// The sections of the pages (site/link.js, site/layers/crateclash.js), and a float's, as the
-// figures of an edited shape will be.
+// The sections of the pages (site/link.js, site/layers/crateclash.js, site/edit.js), and a
+// float's.
 const Sections = [
     { name: "seed", what: "seed", type: F.seed },
     { name: "at", what: "cursor", type: F.list(F.integer(-10000, 10000), 2) },
@@ -25,6 +25,7 @@ const Sections = [
     { name: "test", what: '"test"', type: F.switchType },
     { name: "box", what: "picked box", type: F.integer(0, 29) },
     { name: "size", what: "size", type: F.list(F.float32(), 3) },
+    { name: "edit", what: "edits", type: F.edits(5, 98) },
 ];
 
 // A small generator of our own, so that a failure names the seed that gives it again.
@@ -74,6 +75,14 @@ function randomValues(r) {
     if (r.chance(0.5)) values.set("test", true);
     if (r.chance(0.5)) values.set("box", r.below(30));
     if (r.chance(0.5)) values.set("size", [randomFloat(r), randomFloat(r), randomFloat(r)]);
+    if (r.chance(0.5)) {
+        const shapes = new Set(Array.from({ length: 1 + r.below(6) }, () => r.below(99)));
+        const figures = () => Array.from({ length: 5 }, () => randomFloat(r));
+        values.set(
+            "edit",
+            [...shapes].map((shape) => ({ shape, figures: figures() })),
+        );
+    }
     return values;
 }
 
@@ -108,6 +117,8 @@ const Pieces = [
     "box",
     "size",
     "edit",
+    "~",
+    "~",
     "NaN",
     "Infinity",
     "-0",
