@@ -1,8 +1,8 @@
 // Edit on a program's page: each shape's figures (the values its scene builds it from), read
 // and written by the page, and the shape rebuilt from them as the scene builds it. Each
 // program's <Title>Edit.h says its figures and how its scene draws and builds them;
-// <Title>EditPage.cpp hands them to demos/Edit.cpp, which the page (site/edit.js) calls. Built
-// into the browser's programs only; the desktop programs stay as they are.
+// <Title>EditLayer.cpp hands them to demos/EditLayer.cpp, which the page (site/edit.js) calls.
+// Built into the browser's programs only; the desktop programs stay as they are.
 #pragma once
 
 #include "demos/Records.h"
@@ -63,12 +63,16 @@ template <typename Item, typename F> struct Planar {
     const char* Rebuilt;
 };
 
-// Whether the two items' shapes are the same bit for bit.
+// Whether the two items' shapes, all 32-bit floats, are the same bit for bit.
 template <typename Item> bool SameShape(const Item& a, const Item& b) {
-    return std::memcmp(&a.Shape, &b.Shape, sizeof(a.Shape)) == 0;
+    std::array<uint32_t, sizeof(a.Shape) / sizeof(uint32_t)> first{};
+    std::array<uint32_t, sizeof(b.Shape) / sizeof(uint32_t)> second{};
+    std::memcpy(first.data(), &a.Shape, sizeof(a.Shape));
+    std::memcpy(second.data(), &b.Shape, sizeof(b.Shape));
+    return first == second;
 }
 
-// What demos/Edit.cpp calls, made from a program's Planar.
+// What demos/EditLayer.cpp calls, made from a program's Planar.
 struct Program {
     const char* Records; // the figures' description, JSON that ends in a NUL
     void* Figures;       // the one record of figures the page reads and writes
@@ -82,7 +86,7 @@ struct Program {
     int32_t (*Pick)(float x, float y);
 };
 
-// The program's own, from its <Title>EditPage.cpp.
+// The program's own, from its <Title>EditLayer.cpp.
 extern const Program Shown;
 
 template <auto& Scene> struct Made {
