@@ -46,21 +46,30 @@ int32_t FirstRefused(const F& figures, const std::array<Bounds, FigureCount<F>>&
     return -1;
 }
 
-// A planar scene as Edit sees it: its items, the figures of one, and how its scene makes them.
-template <typename Item, typename F> struct Planar {
+// A scene as Edit sees it: its items, the figures of one, and how its scene makes them.
+template <typename Item, typename F> struct Editing {
     std::vector<Item>& Shapes;
     // The figures CreateShapes draws for one item, drawn from the generator in its order.
     F (*Drawn)();
     // The item's shape rebuilt from its figures, as the scene builds it.
     void (*Build)(Item& item, const F& figures);
-    // The cursor item's figures as the frame built it, at cursor and clockMs.
+    // The cursor item's figures as the frame built it, at cursor and clockMs; null where no
+    // item follows the cursor.
     F (*OfCursor)(const Item& cursor, Host::Point cursorAt, int32_t clockMs);
     std::array<Bounds, FigureCount<F>> Bounded;
-    // Whether the item covers the point (x, y), in the window's pixels.
+    // Whether the item covers the point (x, y), in the window's pixels; null where Pick says.
     bool (*Covers)(const Item& item, float x, float y);
     // The cursor item's figure that follows the cursor, and those each frame builds anew.
     const char* Follows;
     const char* Rebuilt;
+    // A spatial scene's: the shapes start-up asks for, and where the figures are where each
+    // shape starts, the scene's step of every frame (its UpdateShapes), run again from the start.
+    int32_t SpatialCount = 0;
+    void (*Step)() = nullptr;
+    // The item shown at (x, y), or -1, where Covers cannot say; and the figures of the item
+    // dragged from (x0, y0) to (x1, y1), false where it cannot be dragged so.
+    int32_t (*Pick)(float x, float y) = nullptr;
+    bool (*Drag)(F& figures, const Item& now, float x0, float y0, float x1, float y1) = nullptr;
 };
 
 // Whether the two items' shapes, all 32-bit floats, are the same bit for bit.
@@ -72,18 +81,20 @@ template <typename Item> bool SameShape(const Item& a, const Item& b) {
     return first == second;
 }
 
-// What demos/EditLayer.cpp calls, made from a program's Planar.
+// What demos/EditLayer.cpp calls, made from a program's Editing.
 struct Program {
     const char* Records; // the figures' description, JSON that ends in a NUL
     void* Figures;       // the one record of figures the page reads and writes
     const char* Follows;
     const char* Rebuilt;
-    int32_t (*Begin)(uint64_t seed);
+    int32_t SpatialCount;
+    int32_t (*Begin)(uint64_t seed, int32_t framesRun);
     void (*Read)(int32_t index, int32_t clockMs);
     int32_t (*Refused)();
     float (*Bound)(int32_t figure, bool most);
-    bool (*Write)(int32_t index);
+    bool (*Write)(int32_t index, int32_t framesRun);
     int32_t (*Pick)(float x, float y);
+    bool (*Drag)(int32_t index, float x0, float y0, float x1, float y1);
 };
 
 // The program's own, from its <Title>EditLayer.cpp.
@@ -95,19 +106,44 @@ template <auto& Scene> struct Made {
     static inline F Figures{};
     static inline std::vector<F> Kept;
 
+    // Every item rebuilt from its kept figures, and the frames run again from there.
+    static void Replay(int32_t framesRun) {
+        for (std::size_t i = 0; i < Kept.size(); ++i) {
+            Scene.Build(Scene.Shapes[i], Kept[i]);
+        }
+        for (int32_t frame = 0; frame < framesRun; ++frame) {
+            Scene.Step();
+        }
+    }
+
     // The figures of every item, drawn again from seed as start-up and CreateShapes drew them
-    // (start-up draws the count first); the count of items, or 0 where they do not rebuild the
-    // scene's own shapes. The planar scenes draw nothing after CreateShapes.
-    static int32_t Begin(uint64_t seed) {
+    // (start-up draws a planar scene's count first); the count of items, or 0 where they do
+    // not give the scene's own shapes: a planar scene's as they are (it draws nothing after
+    // CreateShapes), a stepped scene's after framesRun steps from them.
+    static int32_t Begin(uint64_t seed, int32_t framesRun) {
         Host::SeedRandom(seed);
-        Host::RandomInt(1);
+        if (Scene.SpatialCount == 0) {
+            Host::RandomInt(1);
+        }
         const std::size_t count = Scene.Shapes.size();
         Kept.assign(count, F{});
+        for (F& figures : Kept) {
+            figures = Scene.Drawn();
+        }
+        const std::vector<Item> now = Scene.Shapes;
+        if (Scene.Step != nullptr) {
+            Replay(framesRun);
+        }
         for (std::size_t i = 0; i < count; ++i) {
-            Kept[i] = Scene.Drawn();
-            Item rebuilt = Scene.Shapes[i];
-            Scene.Build(rebuilt, Kept[i]);
-            if (i + 1 < count && !SameShape(rebuilt, Scene.Shapes[i])) {
+            Item rebuilt = now[i];
+            if (Scene.Step == nullptr) {
+                Scene.Build(rebuilt, Kept[i]);
+            } else {
+                rebuilt = Scene.Shapes[i];
+            }
+            const bool cursor = Scene.OfCursor != nullptr && i + 1 == count;
+            if (!cursor && !SameShape(rebuilt, now[i])) {
+                Scene.Shapes = now;
                 Kept.clear();
                 return 0;
             }
@@ -121,7 +157,8 @@ template <auto& Scene> struct Made {
         if (!Known(index)) {
             return;
         }
-        const bool cursor = static_cast<std::size_t>(index) + 1 == Kept.size();
+        const bool cursor =
+            Scene.OfCursor != nullptr && static_cast<std::size_t>(index) + 1 == Kept.size();
         Figures =
             cursor ? Scene.OfCursor(Scene.Shapes[index], Host::MousePos, clockMs) : Kept[index];
     }
@@ -133,16 +170,23 @@ template <auto& Scene> struct Made {
         const Bounds bounds = Scene.Bounded[static_cast<std::size_t>(figure)];
         return most ? bounds.Most : bounds.Least;
     }
-    static bool Write(int32_t index) {
+    static bool Write(int32_t index, int32_t framesRun) {
         if (!Known(index) || Refused() >= 0) {
             return false;
         }
-        Scene.Build(Scene.Shapes[index], Figures);
         Kept[index] = Figures;
+        if (Scene.Step != nullptr) {
+            Replay(framesRun);
+        } else {
+            Scene.Build(Scene.Shapes[index], Figures);
+        }
         return true;
     }
     // The topmost item over the point, as the scene draws later items over earlier ones.
     static int32_t Pick(float x, float y) {
+        if (Scene.Pick != nullptr) {
+            return Scene.Pick(x, y);
+        }
         for (auto i = static_cast<int32_t>(Scene.Shapes.size()) - 1; i >= 0; --i) {
             if (Scene.Covers(Scene.Shapes[i], x, y)) {
                 return i;
@@ -150,16 +194,25 @@ template <auto& Scene> struct Made {
         }
         return -1;
     }
+    // The record's figures dragged as the scene drags them, where it says how.
+    static bool Drag(int32_t index, float x0, float y0, float x1, float y1) {
+        if (Scene.Drag == nullptr || !Known(index)) {
+            return false;
+        }
+        return Scene.Drag(Figures, Scene.Shapes[index], x0, y0, x1, y1);
+    }
     static constexpr Program Shown = {Records::JsonOf<F>.Chars.data(),
                                       &Figures,
                                       Scene.Follows,
                                       Scene.Rebuilt,
+                                      Scene.SpatialCount,
                                       Begin,
                                       Read,
                                       Refused,
                                       Bound,
                                       Write,
-                                      Pick};
+                                      Pick,
+                                      Drag};
 };
 
 } // namespace Edit

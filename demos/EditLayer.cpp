@@ -34,17 +34,21 @@ EMSCRIPTEN_KEEPALIVE const char* EditRebuilt() {
     return Edit::Shown.Rebuilt;
 }
 
-// How many shapes the scene of the seed holds, drawn as start-up draws it (host/Program.cpp),
-// for a link read before the program starts, which seeds the generator again.
+// How many shapes the scene of the seed holds, as start-up asks for them (host/Program.cpp;
+// a planar scene's count drawn first), for a link read before the program starts, which seeds
+// the generator again.
 EMSCRIPTEN_KEEPALIVE int32_t EditCountOf(uint32_t high, uint32_t low) {
+    if (Edit::Shown.SpatialCount > 0) {
+        return Edit::Shown.SpatialCount;
+    }
     Host::SeedRandom(SeedOf(high, low));
     return 50 + Host::RandomInt(50);
 }
 
-// Every shape's figures, taken once the scene of the seed is made; how many, or 0 when they do
-// not give the scene's own shapes.
-EMSCRIPTEN_KEEPALIVE int32_t EditBegin(uint32_t high, uint32_t low) {
-    return Edit::Shown.Begin(SeedOf(high, low));
+// Every shape's figures, taken once the scene of the seed is made and has run framesRun frames;
+// how many, or 0 when they do not give the scene's own shapes.
+EMSCRIPTEN_KEEPALIVE int32_t EditBegin(uint32_t high, uint32_t low, int32_t framesRun) {
+    return Edit::Shown.Begin(SeedOf(high, low), framesRun);
 }
 
 // The figures of shape index into the record (the cursor shape's at the clock clockMs).
@@ -65,9 +69,17 @@ EMSCRIPTEN_KEEPALIVE float EditMost(int32_t figure) {
     return Edit::Shown.Bound(figure, true);
 }
 
-// Shape index rebuilt from the record's figures; 0 where it is refused.
-EMSCRIPTEN_KEEPALIVE int EditWrite(int32_t index) {
-    return Edit::Shown.Write(index) ? 1 : 0;
+// Shape index rebuilt from the record's figures (where they are its start, the scene's
+// framesRun frames run again); 0 where it is refused.
+EMSCRIPTEN_KEEPALIVE int EditWrite(int32_t index, int32_t framesRun) {
+    return Edit::Shown.Write(index, framesRun) ? 1 : 0;
+}
+
+// The record's figures, shape index's as the drag began, dragged from window pixel (x0, y0) to
+// (x1, y1), where the scene says how; 0 where the page moves the figures that follow the cursor
+// instead.
+EMSCRIPTEN_KEEPALIVE int EditDrag(int32_t index, float x0, float y0, float x1, float y1) {
+    return Edit::Shown.Drag(index, x0, y0, x1, y1) ? 1 : 0;
 }
 
 // The topmost shape over (x, y), in the window's pixels; -1 for none.

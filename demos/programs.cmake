@@ -110,7 +110,7 @@ tested by the distance of their centres, in the browser."
     USAGE "Watch the balls fall, land and push each other apart."
     CLOCK "The balls move a step a frame, but the camera turns with the clock, ${paused}: on Step \
 or Resume the view jumps round."
-    KEEPS frames clock
+    KEEPS frames clock edit
     CODE Col3D/Col3D.cpp SpheresCollide
         DMath/DMath.cpp Vec3Distance Vec3Sub Vec3Length Vec3LengthSq Vec3Dot Round
         demos/orbclash/Orbclash.cpp Separate)

@@ -19,7 +19,12 @@
     const TurnStep = 0.05; // radians a notch of the wheel or an arrow key turns
     const float = F.float32();
     // Words for a learner, by the names the C++ gives the figures.
-    const Words = { Min: "top-left corner", Centre: "centre", Angle: "angle, in radians" };
+    const Words = {
+        Min: "top-left corner",
+        Centre: "centre",
+        Angle: "angle, in radians",
+        Start: "start",
+    };
 
     const canvas = document.getElementById("canvas");
     const pause = document.getElementById("pause");
@@ -113,6 +118,7 @@
                 follows: head === follows, // in the cursor shape, the cursor's place
                 rebuilt: rebuilt.has(head), // in the cursor shape, built anew every frame
                 turn: head === "Angle",
+                start: head === "Start", // where a ball starts, in the world's units
             };
         });
         return leaves;
@@ -148,7 +154,10 @@
         return `its ${leaf.words} ${figureText(values[k])} is not ${range(leaf)}`;
     }
 
-    const isCursor = (shape) => shape === count - 1;
+    const hasCursor = () => figureLeaves().some((leaf) => leaf.follows);
+    const isCursor = (shape) => hasCursor() && shape === count - 1;
+    // What the page calls a shape: Orbclash's are balls.
+    const noun = () => (figureLeaves().some((leaf) => leaf.start) ? "Ball" : "Shape");
 
     // The shape's figures now, the cursor shape's as the last frame built it.
     function figuresOf(shape) {
@@ -165,7 +174,7 @@
             if (figureLeaves().every((leaf) => leaf.follows || leaf.rebuilt)) return true;
         }
         putFigures(values);
-        if (!Module._EditWrite(shape)) return false;
+        if (!Module._EditWrite(shape, Module._FramesRun())) return false;
         edited.set(shape, figuresInMemory());
         return true;
     }
@@ -186,24 +195,31 @@
     function begin() {
         if (begun) return count > 0;
         begun = true;
-        count = seed ? Module._EditBegin(seed[0], seed[1]) : 0;
+        count = seed ? Module._EditBegin(seed[0], seed[1], Module._FramesRun()) : 0;
         chooser.replaceChildren(
             ...Array.from({ length: count }, (_, shape) => {
                 const option = document.createElement("option");
                 option.value = String(shape);
                 option.textContent = isCursor(shape)
                     ? `Shape ${shape}, which follows the cursor`
-                    : `Shape ${shape}`;
+                    : `${noun()} ${shape}`;
                 return option;
             }),
         );
         const turns = figureLeaves().some((leaf) => leaf.turn);
-        hint.textContent =
-            "Drag a shape on the picture to move it" +
-            (turns ? ", and turn it with the wheel over it" : "") +
-            ". Or choose a shape here, type its figures and press Apply" +
-            (turns ? "; the arrow keys in a figure's box step it (its angle by 0.05)" : "") +
-            ". The figures are those the program keeps, in the picture's pixels.";
+        const starts = figureLeaves().some((leaf) => leaf.start);
+        hint.textContent = starts
+            ? "Drag a ball on the picture across the floor to move where it starts from, or " +
+              "choose a ball here, type where it starts and its radius and press Apply; the " +
+              "arrow keys in a figure's box step it by 0.1. The balls then fall again from " +
+              "their starts up to the frame shown. The figures are those the program keeps, " +
+              "in its units, the floor's height 0."
+            : "Drag a shape on the picture to move it" +
+              (turns ? ", and turn it with the wheel over it" : "") +
+              ". Or choose a shape here, type its figures and press Apply; the arrow keys in a " +
+              "figure's box step it" +
+              (turns ? " (its angle by 0.05)" : "") +
+              ". The figures are those the program keeps, in the picture's pixels.";
         return count > 0;
     }
 
@@ -269,12 +285,12 @@
     function change(values, what) {
         const why = refusal(values);
         if (why || !write(chosen, values)) {
-            say(`Shape ${chosen} was left as it was: ${why ?? "the scene refused it"}.`);
+            say(`${noun()} ${chosen} was left as it was: ${why ?? "the scene refused it"}.`);
             return false;
         }
         redraw();
         choose(chosen);
-        say(`Shape ${chosen} ${what}.`);
+        say(`${noun()} ${chosen} ${what}.`);
         return true;
     }
 
@@ -283,7 +299,7 @@
         if (!on || chosen < 0) return;
         const { values, why } = typed();
         if (why) {
-            say(`Shape ${chosen} was left as it was: ${why}.`);
+            say(`${noun()} ${chosen} was left as it was: ${why}.`);
             return;
         }
         change(values, "now has the figures typed");
@@ -302,7 +318,12 @@
         const leaf = figureLeaves()[k];
         const values = figuresOf(chosen);
         const sign = event.key === "ArrowUp" ? 1 : -1;
-        values[k] = Math.fround(values[k] + sign * (leaf.turn ? TurnStep : 1));
+        const step = leaf.turn
+            ? TurnStep
+            : leaf.start || (leaf.path === "Radius" && !hasCursor())
+              ? 0.1
+              : 1;
+        values[k] = Math.fround(values[k] + sign * step);
         if (change(values, `has its ${leaf.words} ${figureText(values[k])}`)) {
             fields.querySelectorAll("input")[k].focus();
         }
@@ -315,6 +336,23 @@
             ((event.clientX - box.left) * Width) / box.width,
             ((event.clientY - box.top) * Height) / box.height,
         ];
+    }
+
+    // The figures of the shape dragged to (x, y): as the scene drags it where it says how (a
+    // ball across the floor), else its place moved by the whole pixels the pointer went; null
+    // where the drag moves nothing (a ball seen above the horizon's plane).
+    function dragged({ from, figures }, x, y) {
+        const values = figures.slice();
+        putFigures(values);
+        if (Module._EditDrag(chosen, from[0], from[1], x, y)) return figuresInMemory();
+        if (!hasCursor()) return null;
+        const shift = [Math.round(x - from[0]), Math.round(y - from[1])];
+        figureLeaves()
+            .filter((leaf) => leaf.follows)
+            .forEach((leaf, axis) => {
+                values[leaf.index] = Math.fround(values[leaf.index] + shift[axis]);
+            });
+        return values;
     }
 
     // While Edit is on, the pointer on the picture is Edit's: the program's layer does not see it.
@@ -331,16 +369,9 @@
             canvas.setPointerCapture(event.pointerId);
             canvas.focus({ preventScroll: true });
         } else if (drag && event.pointerId === drag.id) {
-            const shift = [Math.round(x - drag.from[0]), Math.round(y - drag.from[1])];
-            const values = drag.figures.slice();
-            figureLeaves()
-                .filter((leaf) => leaf.follows)
-                .forEach((leaf, axis) => {
-                    values[leaf.index] = Math.fround(values[leaf.index] + shift[axis]);
-                });
-            if (event.type === "pointermove" || event.type === "pointerup") {
-                change(values, "was moved");
-            }
+            const values = dragged(drag, x, y);
+            const moving = event.type === "pointermove" || event.type === "pointerup";
+            if (values && moving) change(values, "was moved");
             if (event.type !== "pointermove") drag = null;
         }
     }

@@ -23,7 +23,7 @@ RectFigures CursorFigures(const AxisRectItem& cursor, Host::Point cursorAt, int3
 // Whether the rectangle covers (x, y), its edges included.
 bool Covers(const AxisRectItem& item, float x, float y);
 
-inline constexpr Edit::Planar<AxisRectItem, RectFigures> Editing = {
+inline constexpr Edit::Editing<AxisRectItem, RectFigures> Editing = {
     .Shapes = Shapes,
     .Drawn = DrawnFigures,
     .Build = BuildRect,

@@ -22,7 +22,7 @@ CircleFigures CursorFigures(const CircleItem& cursor, Host::Point cursorAt, int3
 // Whether the circle covers (x, y), its rim included.
 bool Covers(const CircleItem& item, float x, float y);
 
-inline constexpr Edit::Planar<CircleItem, CircleFigures> Editing = {
+inline constexpr Edit::Editing<CircleItem, CircleFigures> Editing = {
     .Shapes = Shapes,
     .Drawn = DrawnFigures,
     .Build = BuildCircle,

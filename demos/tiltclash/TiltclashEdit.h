@@ -24,7 +24,7 @@ RectFigures CursorFigures(const OrientedRectItem& cursor, Host::Point cursorAt, 
 // Whether the rectangle covers (x, y), its edges included.
 bool Covers(const OrientedRectItem& item, float x, float y);
 
-inline constexpr Edit::Planar<OrientedRectItem, RectFigures> Editing = {
+inline constexpr Edit::Editing<OrientedRectItem, RectFigures> Editing = {
     .Shapes = Shapes,
     .Drawn = DrawnFigures,
     .Build = BuildRect,

@@ -20,10 +20,12 @@ const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 
 // What each page's Edit shows of a shape: its figures' boxes by label, the two that place it,
 // and the one that turns it.
+// Orbclash's figures are where each ball starts, and its drag moves that start across the floor.
 const Editing = {
     gridclash: { place: ["Top-left corner, x", "Top-left corner, y"], size: "Width" },
     ringclash: { place: ["Centre, x", "Centre, y"], size: "Radius" },
     tiltclash: { place: ["Centre, x", "Centre, y"], size: "Height", turn: "Angle, in radians" },
+    orbclash: { place: ["Start, x", "Start, z"], size: "Radius", noun: "Ball", step: 0.1 },
 };
 const Edited = Programs.filter((program) => Object.hasOwn(Editing, program.name));
 
@@ -60,15 +62,41 @@ async function figureOf(page, label) {
     return Math.fround(Number((await figure(page, label).inputValue()).replace("\u2212", "-")));
 }
 
-async function startEditing(page) {
+// A ball the frame shows and the buffer pixel where it does, or null: below the middle of the
+// picture, where the floor lies below the eye and a drag can move the ball across it.
+function ballShown() {
+    for (let y = 240; y < 420; y += 5) {
+        for (let x = 160; x < 480; x += 5) {
+            const shape = Module._EditPick(x + 0.5, y + 0.5);
+            if (shape >= 0) return { shape, x, y };
+        }
+    }
+    return null;
+}
+
+// Edit on; Orbclash's balls first down on the floor, some 8 seconds after the start.
+async function startEditing(page, program) {
+    if (program?.form === "spatial") {
+        await page.waitForFunction(() => Module._FramesRun() >= 500, null, {
+            timeout: 60000,
+            polling: 250,
+        });
+    }
     await button(page, "Edit").click();
     await inState(page, "paused");
     assert.equal(await button(page, "Edit").getAttribute("aria-pressed"), "true");
 }
 
 // A shape other than the cursor's and a buffer pixel where it lies on top: the middle of its
-// figures' place, for each shape in turn until one is not covered there.
+// figures' place, for each shape in turn until one is not covered there; a ball, once the balls
+// have come down, where the frame shows one.
 async function shapeOnTop(page, program) {
+    if (program.form === "spatial") {
+        const found = await page.evaluate(ballShown);
+        if (!found) throw new Error("no ball is shown");
+        await page.getByRole("combobox", { name: "Shape" }).selectOption(String(found.shape));
+        return found;
+    }
     const [px, py] = Editing[program.name].place;
     const chooser = page.getByRole("combobox", { name: "Shape" });
     const count = await chooser.locator("option").count();
@@ -83,24 +111,31 @@ async function shapeOnTop(page, program) {
     throw new Error("no shape lies on top at its middle");
 }
 
+// The program's canvas alone, the layer hidden.
+async function shootProgram(page) {
+    await page.addStyleTag({ content: "#layer { visibility: hidden; }" });
+    return shootCanvas(page);
+}
+
 // The program's canvas as it stands, once two frames have drawn the last change.
 async function shotAfterRedraw(page) {
     await page.evaluate(
         () => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))),
     );
     await sleep(100);
-    return shootCanvas(page);
+    return shootProgram(page);
 }
 
 describe("Edit changes the figures the program keeps", { concurrency: true }, () => {
     for (const program of Edited) {
-        const { place, size, turn } = Editing[program.name];
+        const { place, size, turn, noun = "Shape", step = 1 } = Editing[program.name];
 
         it(`${program.title}: a drag moves a shape by as many pixels${turn ? ", the wheel turns it" : ""}`, async (t) => {
             const page = await open(t, server.url + program.page);
-            await startEditing(page);
+            await startEditing(page, program);
             const { shape, x, y } = await shapeOnTop(page, program);
             const before = [await figureOf(page, place[0]), await figureOf(page, place[1])];
+            const startHeight = program.form === "spatial" && (await figureOf(page, "Start, y"));
             const shot = await shotAfterRedraw(page);
             const box = await canvasOf(page).boundingBox();
             const from = cssPlace(box, { x, y });
@@ -111,10 +146,14 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await page.mouse.up();
             const chooser = page.getByRole("combobox", { name: "Shape" });
             assert.equal(await chooser.inputValue(), String(shape));
-            assert.deepEqual(
-                [await figureOf(page, place[0]), await figureOf(page, place[1])],
-                [before[0] + 30, before[1] - 20],
-            );
+            const after = [await figureOf(page, place[0]), await figureOf(page, place[1])];
+            if (program.form === "planar") {
+                assert.deepEqual(after, [before[0] + 30, before[1] - 20]);
+            } else {
+                // Across the floor, away from where it was: its start moves, its height not.
+                assert.notDeepEqual(after, before);
+                assert.equal(await figureOf(page, "Start, y"), startHeight);
+            }
             assert.ok(countDifferentPixels(shot, await shotAfterRedraw(page)) > 0);
             if (turn) {
                 // The wheel turns the shape on top under the pointer, a notch 0.05 radians.
@@ -143,7 +182,7 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
 
         it(`${program.title}: the figures typed in the form, and what the scene cannot hold refused`, async (t) => {
             const page = await open(t, server.url + program.page);
-            await startEditing(page);
+            await startEditing(page, program);
             const chooser = page.getByRole("combobox", { name: "Shape" });
             await chooser.focus();
             await chooser.selectOption("3");
@@ -152,7 +191,7 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await figure(page, size).fill("12.5");
             if (turn) await figure(page, turn).fill("1e-3");
             await figure(page, size).press("Enter");
-            await page.getByText("Shape 3 now has the figures typed.").waitFor();
+            await page.getByText(`${noun} 3 now has the figures typed.`).waitFor();
             const kept = async () =>
                 page.evaluate(
                     (labels) =>
@@ -173,7 +212,7 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             ]);
             // The arrow keys in a figure's box step it.
             await figure(page, place[0]).press("ArrowUp");
-            await page.getByText(/has its .*, x 124\.25/).waitFor();
+            await page.getByText(`has its ${place[0].toLowerCase()} ${123.25 + step}`).waitFor();
 
             for (const [typed, said] of [
                 ["-3", /its .* \u22123 is not from 0 to 10,000\.$/],
@@ -188,7 +227,10 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
                 await page.waitForFunction(() =>
                     document.getElementById("edit-line").textContent.includes("left as it was"),
                 );
-                assert.match(await line.textContent(), /^Shape 3 was left as it was: /);
+                assert.match(
+                    await line.textContent(),
+                    new RegExp(`^${noun} 3 was left as it was: `),
+                );
                 assert.match(await line.textContent(), said);
                 await chooser.selectOption("3");
                 assert.equal(await figure(page, size).inputValue(), "12.5");
@@ -199,7 +241,7 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
         it(`${program.title}: the edited scene's link opens the same picture and readout`, async (t) => {
             const first = await open(t, server.url + program.page);
             await first.getByRole("switch", { name: "Show the test" }).check();
-            await startEditing(first);
+            await startEditing(first, program);
             const { x, y } = await shapeOnTop(first, program);
             const box = await canvasOf(first).boundingBox();
             const from = cssPlace(box, { x, y });
@@ -211,7 +253,7 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await figure(first, size).fill("21.75");
             if (turn) await figure(first, turn).fill("0.3");
             await button(first, "Apply").click();
-            await first.getByText("Shape 7 now has the figures typed.").waitFor();
+            await first.getByText(`${noun} 7 now has the figures typed.`).waitFor();
             const link = await settledLink(first, (_, s) => s.has("paused") && s.has("edit"));
             assert.equal(sectionsOf(link).get("edit").split("~").length, 2);
             const readout = await first.locator("#readout").textContent();
@@ -222,8 +264,14 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await linkOpened(second);
             assert.equal(await settledLink(second), link);
             await sleep(700);
-            assert.equal(await second.locator("#readout").textContent(), readout);
-            assert.equal(countDifferentPixels(shot, await shootCanvas(second)), 0);
+            // Orbclash's words on the last five seconds are of the frames the page ran, those
+            // before the edit too; the fresh page's of the edited scene's alone.
+            const ofTheFrame = (words) => words.replace(/ In the last five seconds.*$/, "");
+            assert.equal(
+                ofTheFrame(await second.locator("#readout").textContent()),
+                ofTheFrame(readout),
+            );
+            assert.equal(countDifferentPixels(shot, await shootProgram(second)), 0);
             // Leaving Edit goes on from the edited scene; its link keeps the edits.
             await button(first, "Edit").click();
             await inState(first, "running");
@@ -245,7 +293,7 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
                     viewport: { width, height },
                     deviceScaleFactor: scale,
                 });
-                await startEditing(page);
+                await startEditing(page, program);
                 await page.getByRole("combobox", { name: "Shape" }).selectOption("2");
                 await figure(page, size).fill("-1");
                 await button(page, "Apply").click();

@@ -423,6 +423,12 @@ const BadLinks = [
         /^its edits name shape 95, and its seed's scene has shapes 0 to 80$/,
     ],
     [
+        "an edit of a ball the scene does not have",
+        "orbclash",
+        "v=1&seed=1a&edit=70,0,40,0,0.5",
+        /^its edits name shape 70, and its seed's scene has shapes 0 to 69$/,
+    ],
+    [
         "an edit of a shape no scene has",
         "ringclash",
         "v=1&seed=1a&edit=99,1,2,3",

@@ -1,7 +1,9 @@
-// Edit's figures of the planar scenes: the figures drawn again from the scene's seed rebuild
-// every shape of the scene bit for bit, the cursor shape's figures rebuild what the frame built,
-// the bounds refuse what the scene cannot hold, and a point picks the topmost shape over it.
+// Edit's figures of the scenes: the figures drawn again from the scene's seed rebuild every
+// shape of the scene bit for bit (Orbclash's where its balls start), the cursor shape's figures
+// rebuild what the frame built, the bounds refuse what the scene cannot hold, and a point picks
+// the topmost shape over it.
 #include "demos/gridclash/GridclashEdit.h"
+#include "demos/orbclash/OrbclashEdit.h"
 #include "demos/ringclash/RingclashEdit.h"
 #include "demos/tiltclash/TiltclashEdit.h"
 #include "tests/support/FakeHost.h"
@@ -16,7 +18,7 @@ namespace {
 // One planar program as these tests drive it.
 template <typename Item, typename F> struct Program {
     const char* Title;
-    const Edit::Planar<Item, F>& Editing;
+    const Edit::Editing<Item, F>& Editing;
     void (*CreateShapes)(int32_t);
     void (*UpdateShapes)();
     void (*FreeShapes)();
@@ -72,6 +74,33 @@ TEST(EditFigures, RebuildEveryShapeAsTheSceneBuiltIt) {
     ExpectFiguresRebuildTheScene(Grid);
     ExpectFiguresRebuildTheScene(Ring);
     ExpectFiguresRebuildTheScene(Tilt);
+}
+
+// Orbclash's figures are where each ball starts: drawn again from the seed, they rebuild the
+// balls as CreateShapes made them, bit for bit, and the frames run again from there end where
+// the scene's own frames did.
+TEST(EditFigures, RebuildOrbclashsBallsWhereTheyStart) {
+    for (const uint64_t seed : {1ULL, 0x9e3779b97f4a7c15ULL}) {
+        FakeHost::Reset(seed);
+        Orbclash::CreateShapes(70);
+        const std::vector<Orbclash::SphereItem> made = Orbclash::Shapes;
+        for (int32_t frame = 0; frame < 400; ++frame) {
+            Orbclash::UpdateShapes();
+        }
+        const std::vector<Orbclash::SphereItem> ran = Orbclash::Shapes;
+        FakeHost::Reset(seed);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            Orbclash::BuildBall(Orbclash::Shapes[i], Orbclash::DrawnFigures());
+            ASSERT_TRUE(Edit::SameShape(Orbclash::Shapes[i], made[i])) << seed << ": ball " << i;
+        }
+        for (int32_t frame = 0; frame < 400; ++frame) {
+            Orbclash::UpdateShapes();
+        }
+        for (std::size_t i = 0; i < ran.size(); ++i) {
+            ASSERT_TRUE(Edit::SameShape(Orbclash::Shapes[i], ran[i])) << seed << ": ball " << i;
+        }
+        Orbclash::FreeShapes();
+    }
 }
 
 // Each figure in turn set to what no scene holds, the others fine: that one is refused.
