@@ -121,7 +121,7 @@ clash_program(crateclash Crateclash col3d
 separating face plane, in the browser."
     USAGE "Watch the camera circle the boxes."
     CLOCK "The camera turns with the clock, ${paused}: on Step or Resume the view jumps round."
-    KEEPS clock
+    KEEPS clock edit
     CODE Col3D/Col3D.cpp OrientedBoxesCollide FacingPlane Separates SidesOf PlaneDistance)
 unset(steer)
 unset(paused)

@@ -24,6 +24,10 @@
         Centre: "centre",
         Angle: "angle, in radians",
         Start: "start",
+        Lean: "lean of the first axis",
+        Size1: "edge along the first axis",
+        Size2: "edge along z",
+        Size3: "edge along the third axis",
     };
 
     const canvas = document.getElementById("canvas");
@@ -119,6 +123,7 @@
                 rebuilt: rebuilt.has(head), // in the cursor shape, built anew every frame
                 turn: head === "Angle",
                 start: head === "Start", // where a ball starts, in the world's units
+                lean: head === "Lean", // how a box leans, from 0 to 1
             };
         });
         return leaves;
@@ -157,7 +162,12 @@
     const hasCursor = () => figureLeaves().some((leaf) => leaf.follows);
     const isCursor = (shape) => hasCursor() && shape === count - 1;
     // What the page calls a shape: Orbclash's are balls.
-    const noun = () => (figureLeaves().some((leaf) => leaf.start) ? "Ball" : "Shape");
+    const noun = () =>
+        figureLeaves().some((leaf) => leaf.start)
+            ? "Ball"
+            : figureLeaves().some((leaf) => leaf.lean)
+              ? "Box"
+              : "Shape";
 
     // The shape's figures now, the cursor shape's as the last frame built it.
     function figuresOf(shape) {
@@ -208,18 +218,24 @@
         );
         const turns = figureLeaves().some((leaf) => leaf.turn);
         const starts = figureLeaves().some((leaf) => leaf.start);
+        const leans = figureLeaves().some((leaf) => leaf.lean);
         hint.textContent = starts
             ? "Drag a ball on the picture across the floor to move where it starts from, or " +
               "choose a ball here, type where it starts and its radius and press Apply; the " +
               "arrow keys in a figure's box step it by 0.1. The balls then fall again from " +
               "their starts up to the frame shown. The figures are those the program keeps, " +
               "in its units, the floor's height 0."
-            : "Drag a shape on the picture to move it" +
-              (turns ? ", and turn it with the wheel over it" : "") +
-              ". Or choose a shape here, type its figures and press Apply; the arrow keys in a " +
-              "figure's box step it" +
-              (turns ? " (its angle by 0.05)" : "") +
-              ". The figures are those the program keeps, in the picture's pixels.";
+            : leans
+              ? "Drag a box on the picture to move it level, or choose a box here, type its " +
+                "figures and press Apply; the arrow keys in a figure's box step it by 0.1 " +
+                "(its lean by 0.05). The figures are those the program keeps, in its units, " +
+                "the floor's height 0."
+              : "Drag a shape on the picture to move it" +
+                (turns ? ", and turn it with the wheel over it" : "") +
+                ". Or choose a shape here, type its figures and press Apply; the arrow keys in a " +
+                "figure's box step it" +
+                (turns ? " (its angle by 0.05)" : "") +
+                ". The figures are those the program keeps, in the picture's pixels.";
         return count > 0;
     }
 
@@ -318,11 +334,8 @@
         const leaf = figureLeaves()[k];
         const values = figuresOf(chosen);
         const sign = event.key === "ArrowUp" ? 1 : -1;
-        const step = leaf.turn
-            ? TurnStep
-            : leaf.start || (leaf.path === "Radius" && !hasCursor())
-              ? 0.1
-              : 1;
+        // A pixel in the plane; in space, a tenth of the world's unit.
+        const step = leaf.turn || leaf.lean ? TurnStep : hasCursor() ? 1 : 0.1;
         values[k] = Math.fround(values[k] + sign * step);
         if (change(values, `has its ${leaf.words} ${figureText(values[k])}`)) {
             fields.querySelectorAll("input")[k].focus();

@@ -1,22 +1,15 @@
 // What Edit on Orbclash's page reads and writes (demos/EditLayer.cpp, site/edit.js): a ball
 // picked where the last frame showed it, under the matrix it drew the balls with, and dragged
 // across the plane of its height, which moves where it starts by as much.
-#include "demos/FrameCamera.h"
+#include "demos/SpatialEdit.h"
 #include "demos/orbclash/OrbclashEdit.h"
-#include "host/browser/FixedFunction.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 
-FrameCamera::Camera LastCamera() {
-    FrameCamera::Camera camera{};
-    const std::array<float, 16> matrix = Host::Web::DrawingMatrix();
-    std::copy(matrix.begin(), matrix.end(), camera.Matrix);
-    return camera;
-}
+using SpatialEdit::LastCamera;
 
 // The ball whose outline the point lies in, the nearest the eye where several do: its centre's
 // window point and a point on its rim, both as the frame projects them, give its outline.
@@ -50,35 +43,9 @@ int32_t PickBall(float x, float y) {
     return picked;
 }
 
-// Where the eye's ray through window point (x, y) meets the plane y = height; false where it
-// runs along the plane or meets it behind the eye.
-bool OnPlane(const FrameCamera::Camera& camera, float x, float y, double height, double at[3]) {
-    FrameCamera::Ray ray{};
-    if (!FrameCamera::RayThrough(camera, x, y, ray) || ray.Direction[1] == 0) {
-        return false;
-    }
-    const double t = (height - ray.Origin[1]) / ray.Direction[1];
-    if (!(t > 0)) {
-        return false;
-    }
-    for (int k = 0; k < 3; ++k) {
-        at[k] = ray.Origin[k] + t * ray.Direction[k];
-    }
-    return true;
-}
-
 bool DragBall(Orbclash::BallFigures& figures, const Orbclash::SphereItem& now, float x0, float y0,
               float x1, float y1) {
-    const FrameCamera::Camera camera = LastCamera();
-    double from[3];
-    double to[3];
-    if (!OnPlane(camera, x0, y0, now.Shape.Centre.y, from) ||
-        !OnPlane(camera, x1, y1, now.Shape.Centre.y, to)) {
-        return false;
-    }
-    figures.Start.x = static_cast<float>(figures.Start.x + (to[0] - from[0]));
-    figures.Start.z = static_cast<float>(figures.Start.z + (to[2] - from[2]));
-    return true;
+    return SpatialEdit::DragAcross(figures.Start, now.Shape.Centre.y, x0, y0, x1, y1);
 }
 
 constexpr Edit::Editing<Orbclash::SphereItem, Orbclash::BallFigures> Balls = {

@@ -1,8 +1,8 @@
-// Edit on the pages that have it: a shape dragged on the picture, turned with the wheel where it
+// Edit on every page: a shape dragged on the picture, turned with the wheel where it
 // has an angle, and its figures typed in the form, each changing the figures the program keeps
 // as asked; what the scene could not hold refused with one line; the edited scene's link opening
-// the same picture on a fresh page; no accessibility violation in Edit on a phone and on a
-// desktop; and no Edit on the pages without it. The bad edit links are in link.test.js's table.
+// the same picture on a fresh page; and no accessibility violation in Edit on a phone and on a
+// desktop. The bad edit links are in link.test.js's table.
 import { after, before, describe, it } from "node:test";
 import assert from "node:assert/strict";
 import { join } from "node:path";
@@ -20,14 +20,33 @@ const site = process.env.CLASH_SITE ?? join(root, "build/browser/site");
 
 // What each page's Edit shows of a shape: its figures' boxes by label, the two that place it,
 // and the one that turns it.
-// Orbclash's figures are where each ball starts, and its drag moves that start across the floor.
+// Orbclash's figures are where each ball starts, and its drag moves that start across the floor;
+// a Crateclash box's drag moves its centre level.
 const Editing = {
     gridclash: { place: ["Top-left corner, x", "Top-left corner, y"], size: "Width" },
     ringclash: { place: ["Centre, x", "Centre, y"], size: "Radius" },
     tiltclash: { place: ["Centre, x", "Centre, y"], size: "Height", turn: "Angle, in radians" },
-    orbclash: { place: ["Start, x", "Start, z"], size: "Radius", noun: "Ball", step: 0.1 },
+    orbclash: {
+        place: ["Start, x", "Start, z"],
+        height: "Start, y",
+        size: "Radius",
+        noun: "Ball",
+        step: 0.1,
+        frames: 500,
+        top: 240,
+    },
+    crateclash: {
+        place: ["Centre, x", "Centre, z"],
+        height: "Centre, y",
+        size: "Edge along the first axis",
+        noun: "Box",
+        step: 0.1,
+        top: 60,
+    },
 };
 const Edited = Programs.filter((program) => Object.hasOwn(Editing, program.name));
+if (Edited.length !== Programs.length)
+    throw new Error("tests/browser/edit.test.js: a page without its Editing entry");
 
 let server;
 let browser;
@@ -62,10 +81,11 @@ async function figureOf(page, label) {
     return Math.fround(Number((await figure(page, label).inputValue()).replace("\u2212", "-")));
 }
 
-// A ball the frame shows and the buffer pixel where it does, or null: below the middle of the
-// picture, where the floor lies below the eye and a drag can move the ball across it.
-function ballShown() {
-    for (let y = 240; y < 420; y += 5) {
+// A shape the frame shows and the buffer pixel where it does, or null: from the row top down,
+// where a drag can move it across its level plane (Orbclash's balls below the middle of the
+// picture, where the floor lies below the eye; Crateclash's boxes hang higher).
+function shownShape(top) {
+    for (let y = top; y < 420; y += 5) {
         for (let x = 160; x < 480; x += 5) {
             const shape = Module._EditPick(x + 0.5, y + 0.5);
             if (shape >= 0) return { shape, x, y };
@@ -76,8 +96,9 @@ function ballShown() {
 
 // Edit on; Orbclash's balls first down on the floor, some 8 seconds after the start.
 async function startEditing(page, program) {
-    if (program?.form === "spatial") {
-        await page.waitForFunction(() => Module._FramesRun() >= 500, null, {
+    const frames = Editing[program?.name]?.frames;
+    if (frames) {
+        await page.waitForFunction((n) => Module._FramesRun() >= n, frames, {
             timeout: 60000,
             polling: 250,
         });
@@ -92,8 +113,8 @@ async function startEditing(page, program) {
 // have come down, where the frame shows one.
 async function shapeOnTop(page, program) {
     if (program.form === "spatial") {
-        const found = await page.evaluate(ballShown);
-        if (!found) throw new Error("no ball is shown");
+        const found = await page.evaluate(shownShape, Editing[program.name].top);
+        if (!found) throw new Error("no shape is shown");
         await page.getByRole("combobox", { name: "Shape" }).selectOption(String(found.shape));
         return found;
     }
@@ -135,11 +156,12 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await startEditing(page, program);
             const { shape, x, y } = await shapeOnTop(page, program);
             const before = [await figureOf(page, place[0]), await figureOf(page, place[1])];
-            const startHeight = program.form === "spatial" && (await figureOf(page, "Start, y"));
+            const height = Editing[program.name].height;
+            const startHeight = height && (await figureOf(page, height));
             const shot = await shotAfterRedraw(page);
             const box = await canvasOf(page).boundingBox();
             const from = cssPlace(box, { x, y });
-            const to = cssPlace(box, { x: x + 30, y: y - 20 });
+            const to = cssPlace(box, { x: x + 30, y: y + 20 });
             await page.mouse.move(from.x, from.y);
             await page.mouse.down();
             await page.mouse.move(to.x, to.y, { steps: 5 });
@@ -148,19 +170,19 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             assert.equal(await chooser.inputValue(), String(shape));
             const after = [await figureOf(page, place[0]), await figureOf(page, place[1])];
             if (program.form === "planar") {
-                assert.deepEqual(after, [before[0] + 30, before[1] - 20]);
+                assert.deepEqual(after, [before[0] + 30, before[1] + 20]);
             } else {
                 // Across the floor, away from where it was: its start moves, its height not.
                 assert.notDeepEqual(after, before);
-                assert.equal(await figureOf(page, "Start, y"), startHeight);
+                assert.equal(await figureOf(page, height), startHeight);
             }
             assert.ok(countDifferentPixels(shot, await shotAfterRedraw(page)) > 0);
             if (turn) {
                 // The wheel turns the shape on top under the pointer, a notch 0.05 radians.
-                const at = cssPlace(box, { x: x + 30, y: y - 20 });
+                const at = cssPlace(box, { x: x + 30, y: y + 20 });
                 const under = await page.evaluate(
                     ([x, y]) => Module._EditPick(x + 0.5, y + 0.5),
-                    [x + 30, y - 20],
+                    [x + 30, y + 20],
                 );
                 await chooser.selectOption(String(under));
                 const angle = await figureOf(page, turn);
@@ -303,13 +325,5 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
                 assert.ok(wide <= width, `the page is ${wide} pixels wide`);
             });
         }
-    }
-
-    for (const program of Programs.filter((p) => !Object.hasOwn(Editing, p.name))) {
-        it(`${program.title}'s page has no Edit`, async (t) => {
-            const page = await open(t, server.url + program.page);
-            assert.equal(await button(page, "Edit").count(), 0);
-            assert.equal(await page.locator("#edit-panel").count(), 0);
-        });
     }
 });

@@ -369,10 +369,10 @@ const BadLinks = [
     ],
     ["a name cut short", "tiltclash", "v=1&see=1", /^this page has no use for its "see"$/],
     [
-        "edits on a page without Edit",
+        "an edit of too few figures",
         "crateclash",
-        "v=1&edit=0,1,2",
-        /^this page has no use for its "edit"$/,
+        "v=1&seed=1a&edit=0,1,2",
+        /^its edits "0,1,2" are not a list of shapes .* its 7 figures,/,
     ],
     [
         "an edit of NaN",

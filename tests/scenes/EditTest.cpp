@@ -1,7 +1,9 @@
 // Edit's figures of the scenes: the figures drawn again from the scene's seed rebuild every
-// shape of the scene bit for bit (Orbclash's where its balls start), the cursor shape's figures
+// shape of the scene bit for bit (Orbclash's where its balls start, Crateclash's boxes from their
+// centres, leans and sizes), the cursor shape's figures
 // rebuild what the frame built, the bounds refuse what the scene cannot hold, and a point picks
 // the topmost shape over it.
+#include "demos/crateclash/CrateclashEdit.h"
 #include "demos/gridclash/GridclashEdit.h"
 #include "demos/orbclash/OrbclashEdit.h"
 #include "demos/ringclash/RingclashEdit.h"
@@ -100,6 +102,23 @@ TEST(EditFigures, RebuildOrbclashsBallsWhereTheyStart) {
             ASSERT_TRUE(Edit::SameShape(Orbclash::Shapes[i], ran[i])) << seed << ": ball " << i;
         }
         Orbclash::FreeShapes();
+    }
+}
+
+// Crateclash's figures, drawn again from the seed, rebuild its boxes' planes and corners bit for
+// bit, through MakeOrientedBox as CreateShapes does.
+TEST(EditFigures, RebuildCrateclashsBoxes) {
+    for (const uint64_t seed : {1ULL, 5ULL, 0x9e3779b97f4a7c15ULL}) {
+        FakeHost::Reset(seed);
+        Crateclash::CreateShapes(30);
+        const std::vector<Crateclash::OrientedBoxItem> made = Crateclash::Shapes;
+        FakeHost::Reset(seed);
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            Crateclash::OrientedBoxItem rebuilt{};
+            Crateclash::BuildBox(rebuilt, Crateclash::DrawnFigures());
+            ASSERT_TRUE(Edit::SameShape(rebuilt, made[i])) << seed << ": box " << i;
+        }
+        Crateclash::FreeShapes();
     }
 }
 
