@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <limits>
+#include <numbers>
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST(EditFigures, RefuseWhatTheSceneCannotHold) {
 TEST(EditFigures, ATurnedRectangleCoversItsInsideAndEdgesOnly) {
     Tiltclash::OrientedRectItem item{};
     // 40 by 10 about (100, 100), a quarter turn: 10 wide and 40 high on the screen.
-    Tiltclash::BuildRect(item, {{100, 100}, static_cast<float>(M_PI / 2), 40, 10});
+    Tiltclash::BuildRect(item, {{100, 100}, static_cast<float>(std::numbers::pi / 2), 40, 10});
     EXPECT_TRUE(Tiltclash::Covers(item, 100, 100));
     EXPECT_TRUE(Tiltclash::Covers(item, 104, 119));
     EXPECT_FALSE(Tiltclash::Covers(item, 119, 104));
