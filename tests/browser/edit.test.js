@@ -41,7 +41,7 @@ const Editing = {
         size: "Edge along the first axis",
         noun: "Box",
         step: 0.1,
-        top: 60,
+        top: 130,
     },
 };
 const Edited = Programs.filter((program) => Object.hasOwn(Editing, program.name));
@@ -82,13 +82,19 @@ async function figureOf(page, label) {
 }
 
 // A shape the frame shows and the buffer pixel where it does, or null: from the row top down,
-// where a drag can move it across its level plane (Orbclash's balls below the middle of the
-// picture, where the floor lies below the eye; Crateclash's boxes hang higher).
+// where the eye looks down on the shape's level plane, so that a drag can move it across it
+// (Orbclash's balls below the middle of the picture; Crateclash's boxes hang higher, nearer the
+// eye's height, which their plane's horizon lies a little above).
+// It lies there some pixels either way, so that a pointer a pixel off still takes it.
 function shownShape(top) {
+    const around = [-3, 0, 3];
     for (let y = top; y < 420; y += 5) {
         for (let x = 160; x < 480; x += 5) {
             const shape = Module._EditPick(x + 0.5, y + 0.5);
-            if (shape >= 0) return { shape, x, y };
+            const inside = around.every((dx) =>
+                around.every((dy) => Module._EditPick(x + dx + 0.5, y + dy + 0.5) === shape),
+            );
+            if (shape >= 0 && inside) return { shape, x, y };
         }
     }
     return null;
