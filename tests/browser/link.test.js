@@ -487,6 +487,7 @@ describe(
                     dialog.dismiss();
                 });
                 await page.goto(`${server.url}${program.page}#${link}`);
+                const given = linkOf(page);
                 await inState(page, "running");
                 const said = await page.locator("#link-line").textContent();
                 const [, why] = Line.exec(said) ?? [];
@@ -498,9 +499,12 @@ describe(
                     what: "the scene",
                     timeout: Timeout,
                 });
-                const own = await settledLink(page, (_, s) => s.get("v") === "1" && s.has("seed"), {
-                    steady: false,
-                });
+                // Once the page has written its own in place of the one it refused.
+                const own = await settledLink(
+                    page,
+                    (own, s) => own !== given && s.get("v") === "1" && s.has("seed"),
+                    { steady: false },
+                );
                 assert.ok(!own.includes("%"), own);
                 assert.deepEqual(
                     await page.evaluate(() => ({
