@@ -16,8 +16,8 @@
 # module: col2d for a planar program, col3d for a spatial one. CODE names the functions its page
 # shows under it, each file (a path from the project's root) followed by the functions taken from
 # it when the site is built, the collision test first. KEEPS is any of cursor (where the last
-# shape follows it), clock (where something turns with it) and frames (where something moves a
-# step a frame). GALLERY, DESCRIPTION, USAGE, CLOCK, KEEPS and CODE are its page's; the first
+# shape follows it), clock (where something turns with it), frames (where something moves a
+# step a frame) and edit (where its page's Edit changes the shapes, demos/<name>/<Title>Edit.h). GALLERY, DESCRIPTION, USAGE, CLOCK, KEEPS and CODE are its page's; the first
 # three and CODE are needed once it has one (site/CMakeLists.txt).
 #
 # The scripts read the names and titles without CMake (scripts/lib/programs.sh), so each row
@@ -80,7 +80,7 @@ clash_program(gridclash Gridclash col2d
     DESCRIPTION "Gridclash: sweep a square through axis-aligned rectangles and see the overlap \
 test of their extents at work, in the browser."
     USAGE "${steer}: the small square's top-left corner follows it. ${hold}"
-    KEEPS cursor
+    KEEPS cursor edit
     CODE Col2D/Col2D.cpp AxisRectsCollide DMath/DMath.h IntervalsOverlap InOpenRange)
 clash_program(ringclash Ringclash col2d
     SUMMARY "Circles that light up where they overlap"
@@ -88,7 +88,7 @@ clash_program(ringclash Ringclash col2d
     DESCRIPTION "Ringclash: sweep a circle through circles and see the distance test of their \
 centres at work, in the browser."
     USAGE "${steer}: the last circle's centre follows it. ${hold}"
-    KEEPS cursor
+    KEEPS cursor edit
     CODE Col2D/Col2D.cpp CirclesCollide
         DMath/DMath.cpp Vec2Distance Vec2Sub Vec2Make Round Vec2Length Vec2LengthSq)
 clash_program(tiltclash Tiltclash col2d
@@ -99,7 +99,7 @@ separating edge line test at work, in the browser."
     USAGE "${steer}: the turning square's centre follows it. ${hold}"
     CLOCK "The square turns with the clock, ${paused}: on Step or Resume it jumps to its new \
 angle."
-    KEEPS cursor clock
+    KEEPS cursor clock edit
     CODE Col2D/Col2D.cpp OrientedRectsCollide FacingEdge EdgeOf LineThrough Separates SidesOf
         Distance)
 clash_program(orbclash Orbclash col3d
@@ -110,7 +110,7 @@ tested by the distance of their centres, in the browser."
     USAGE "Watch the balls fall, land and push each other apart."
     CLOCK "The balls move a step a frame, but the camera turns with the clock, ${paused}: on Step \
 or Resume the view jumps round."
-    KEEPS frames clock
+    KEEPS frames clock edit
     CODE Col3D/Col3D.cpp SpheresCollide
         DMath/DMath.cpp Vec3Distance Vec3Sub Vec3Length Vec3LengthSq Vec3Dot Round
         demos/orbclash/Orbclash.cpp Separate)
@@ -121,7 +121,7 @@ clash_program(crateclash Crateclash col3d
 separating face plane, in the browser."
     USAGE "Watch the camera circle the boxes."
     CLOCK "The camera turns with the clock, ${paused}: on Step or Resume the view jumps round."
-    KEEPS clock
+    KEEPS clock edit
     CODE Col3D/Col3D.cpp OrientedBoxesCollide FacingPlane Separates SidesOf PlaneDistance)
 unset(steer)
 unset(paused)

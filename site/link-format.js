@@ -146,6 +146,48 @@ window.ClashLinkFormat = (function () {
         };
     }
 
+    // Edited shapes, "~" between them, each its number from 0 to mostShape and then its count
+    // figures, 32-bit floats, with commas between them; a shape at most once. Its value is a
+    // list of {shape, figures}, in the order of the text.
+    function edits(count, mostShape) {
+        const shapeType = integer(0, mostShape);
+        const figureType = float32();
+        const described =
+            `a list of shapes with "~" between them, each its number from 0 to ` +
+            `${figure(mostShape)} and its ${count} figures, numbers that 32-bit floats hold, ` +
+            "with commas between them";
+        return {
+            described,
+            read(text) {
+                const parts = text.split("~");
+                if (parts.length > mostShape + 1) refuse(`are not ${described}`);
+                const seen = new Set();
+                return parts.map((part) => {
+                    const values = part.split(",");
+                    if (values.length !== count + 1) refuse(`are not ${described}`);
+                    let shape;
+                    let figures;
+                    try {
+                        shape = shapeType.read(values[0]);
+                        figures = values.slice(1).map((value) => figureType.read(value));
+                    } catch (error) {
+                        if (error instanceof Refusal) refuse(`are not ${described}`);
+                        throw error;
+                    }
+                    if (seen.has(shape)) refuse(`name shape ${shape} twice`);
+                    seen.add(shape);
+                    return { shape, figures };
+                });
+            },
+            write: (list) =>
+                list
+                    .map(({ shape, figures }) =>
+                        [shapeType.write(shape), ...figures.map(figureType.write)].join(","),
+                    )
+                    .join("~"),
+        };
+    }
+
     // A section's value from its text (undefined for a name alone).
     function readSection(section, text) {
         const its = `its ${section.what}`;
@@ -214,6 +256,7 @@ window.ClashLinkFormat = (function () {
         float32,
         choice,
         list,
+        edits,
         // The values of the link's text (after "#") by the names of sections, each section
         // {name, what, type}: {values} or, for a link that cannot be used, {reason}.
         read(text, sections) {

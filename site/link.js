@@ -30,7 +30,9 @@ window.ClashLink = (function () {
     let ticker = 0;
 
     // A section of the link: {name, what (as a reason names it), type (of link-format.js),
-    // apply(value) before the program's first frame, value() now, or undefined to leave it out}.
+    // apply(value) before the program's first frame, value() now, or undefined to leave it out,
+    // and where it needs the link's other values to judge its own, check(value, values): why it
+    // cannot be used, or undefined}.
     function section(part) {
         sections.push(part);
     }
@@ -256,9 +258,21 @@ window.ClashLink = (function () {
 
     // Start-up, before the program's first frame: the link read and each of its sections
     // applied, or refused whole with the reason, and the seed handed over.
+    // Why the link's values cannot be used together, or undefined.
+    function checked(asked) {
+        for (const part of sections) {
+            const why =
+                part.check && asked.has(part.name) && part.check(asked.get(part.name), asked);
+            if (why) return why;
+        }
+        return undefined;
+    }
+
     function open() {
         const text = linkText();
-        const { values: asked, reason } = F.read(text, sections);
+        const read = F.read(text, sections);
+        const reason = read.reason ?? checked(read.values);
+        const asked = reason ? undefined : read.values;
         if (reason) {
             body.dataset.link = "refused";
             say(`This link could not be used: ${reason}. Here is a new scene instead.`);

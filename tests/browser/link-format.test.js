@@ -14,8 +14,8 @@ const window = {};
 vm.runInThisContext(`(function (window) {\n${source}\n})`)(window);
 const F = window.ClashLinkFormat;
 
-// The sections of the pages (site/link.js, site/layers/crateclash.js, site/ask.js), and a
-// float's, as the figures of an edited shape will be.
+// The sections of the pages (site/link.js, site/layers/crateclash.js, site/edit.js,
+// site/ask.js), and a float's.
 const Sections = [
     { name: "seed", what: "seed", type: F.seed },
     { name: "at", what: "cursor", type: F.list(F.integer(-10000, 10000), 2) },
@@ -26,6 +26,7 @@ const Sections = [
     { name: "box", what: "picked box", type: F.integer(0, 29) },
     { name: "ask", what: "question", type: F.choice(["overlap", "step"]) },
     { name: "size", what: "size", type: F.list(F.float32(), 3) },
+    { name: "edit", what: "edits", type: F.edits(5, 98) },
 ];
 
 // A small generator of our own, so that a failure names the seed that gives it again.
@@ -76,6 +77,14 @@ function randomValues(r) {
     if (r.chance(0.5)) values.set("box", r.below(30));
     if (r.chance(0.5)) values.set("ask", r.pick(["overlap", "step"]));
     if (r.chance(0.5)) values.set("size", [randomFloat(r), randomFloat(r), randomFloat(r)]);
+    if (r.chance(0.5)) {
+        const shapes = new Set(Array.from({ length: 1 + r.below(6) }, () => r.below(99)));
+        const figures = () => Array.from({ length: 5 }, () => randomFloat(r));
+        values.set(
+            "edit",
+            [...shapes].map((shape) => ({ shape, figures: figures() })),
+        );
+    }
     return values;
 }
 
@@ -113,6 +122,8 @@ const Pieces = [
     "step",
     "size",
     "edit",
+    "~",
+    "~",
     "NaN",
     "Infinity",
     "-0",

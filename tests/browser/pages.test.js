@@ -313,7 +313,7 @@ describe("the buttons", () => {
             });
         assert.equal((await focused()).name, "canvas");
         // Step can be pressed only while paused: Tab passes it by.
-        for (const name of ["pause", "copy-link", "end"]) {
+        for (const name of ["pause", "edit", "copy-link", "end"]) {
             await page.keyboard.press("Tab");
             assert.deepEqual(await focused(), { name, ring: "solid 3px" });
         }
