@@ -243,6 +243,8 @@ window.ClashSteps = (function () {
         (event) => {
             if (!stepper || !stepper.pick || !L.isOn() || !record || event.target !== canvas)
                 return;
+            // In Edit a press drags the shape under it: it chooses no partner.
+            if (document.body.classList.contains("editing")) return;
             if (!event.isPrimary || event.button > 0) return;
             const box = canvas.getBoundingClientRect();
             const x = ((event.clientX - box.left) * L.Width) / box.width;
