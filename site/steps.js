@@ -177,9 +177,20 @@ window.ClashSteps = (function () {
             return {
                 ...part,
                 draw(ctx, record, view) {
+                    // The pair first, so that the layer's labels keep off it and its inset.
+                    const focused = stepper.focus(record);
+                    const step = follow(focused);
+                    const frame = step && focused.frame;
+                    if (frame) {
+                        view.labels.avoid(...frame.box);
+                        ClashInset.reserve(view, frame, view.labels);
+                    } else {
+                        ClashInset.hide(view);
+                    }
                     part.draw(ctx, record, view);
-                    const step = follow(stepper.focus(record));
-                    if (step) step.draw(ctx, view);
+                    if (!step) return;
+                    step.draw(ctx, view);
+                    if (frame) ClashInset.draw(ctx, view, frame, step);
                 },
             };
         },

@@ -26,12 +26,26 @@
 
     // The plot in the top right corner: pairs pushed a frame, the newest frame at the right, from
     // 0 at the bottom line to the most of the last five seconds at the top one.
+    // In the top right corner, or the first other corner clear of the pair in focus and the
+    // inset; nowhere when none is.
     function plot(ctx, v) {
         const w = (v.narrow ? 112 : 150) * v.px;
         const h = (v.narrow ? 46 : 56) * v.px;
         const pad = 6 * v.px;
-        const left = L.Width - w - pad;
-        const top = pad;
+        let corner = 0;
+        while (
+            corner < 4 &&
+            !v.labels.take(
+                corner % 2 === 0 ? L.Width - w - pad : pad,
+                corner < 2 ? pad : L.Height - h - pad,
+                w,
+                h,
+            )
+        )
+            corner++;
+        if (corner === 4) return;
+        const left = v.labels.left;
+        const top = v.labels.top;
         ctx.fillStyle = "rgba(30,30,30,0.8)";
         ctx.fillRect(left, top, w, h);
         ctx.strokeStyle = "rgba(255,255,255,0.5)";
@@ -79,8 +93,7 @@
     const dotted = new Set(); // the balls whose centre has its dot this frame
 
     function draw(ctx, r, v) {
-        ctx.strokeStyle = C.overlap;
-        ctx.lineWidth = 1.5 * v.px;
+        // One path, stroked on a dark rim, so that the yellow keeps its contrast on the floor.
         ctx.setLineDash([]);
         ctx.beginPath();
         for (const pair of r.Pairs) {
@@ -88,12 +101,17 @@
             ctx.moveTo(pair.From.X, pair.From.Y);
             ctx.lineTo(pair.To.X, pair.To.Y);
         }
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = 3.5 * v.px;
+        ctx.stroke();
+        ctx.strokeStyle = C.overlap;
+        ctx.lineWidth = 1.5 * v.px;
         ctx.stroke();
         // A dot on each ball's centre, once however many pairs it is in: every drawing costs
         // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
-        ctx.fillStyle = C.cursor;
         const dot = 1.5 * v.px;
         dotted.clear();
+        ctx.beginPath();
         for (const pair of r.Pairs) {
             for (const [ball, end] of [
                 [pair.First, pair.From],
@@ -101,9 +119,14 @@
             ]) {
                 if (!end.InFront || dotted.has(ball)) continue;
                 dotted.add(ball);
-                ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
+                ctx.rect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
             }
         }
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.stroke();
+        ctx.fillStyle = C.cursor;
+        ctx.fill();
         plot(ctx, v);
     }
 

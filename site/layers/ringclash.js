@@ -14,24 +14,23 @@
         return `${L.figure(step.Distance)} ${sign} ${L.figure(step.RadiusSum)}`;
     }
 
+    // A line on a dark rim, so that it keeps its contrast against any colour behind it.
+    function rimmed(ctx, v, x1, y1, x2, y2, colour, width, dash = null) {
+        L.line(ctx, v, x1, y1, x2, y2, "#000", width + 2, dash);
+        L.line(ctx, v, x1, y1, x2, y2, colour, width, dash);
+    }
+
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
         const near = v.narrow ? r.Near.slice(0, 4) : r.Near;
         const a = r.Cursor.Centre;
-        ctx.strokeStyle = C.cursor;
-        ctx.lineWidth = 1.5 * v.px;
-        ctx.setLineDash([]);
-        ctx.beginPath();
-        ctx.arc(a.x, a.y, r.Cursor.Radius, 0, 2 * Math.PI);
-        ctx.stroke();
-        for (const circle of near) {
+        // The segments first, the overlapping pairs' last so that theirs lie on top; then the
+        // labels, placed off the circles, the first (the overlapping ones) first.
+        for (let k = near.length - 1; k >= 0; k--) {
+            const circle = near[k];
             const b = circle.Shape.Centre;
             const t = circle.Test.Steps[0];
-            const colour = t.Holds ? C.overlap : C.apart;
-            if (t.Distance === 0) {
-                L.label(ctx, v, `${circle.Index}: ${comparison(t)}`, a.x, a.y - 14 * v.px, colour);
-                continue;
-            }
+            if (t.Distance === 0) continue;
             // Points along the segment, at a distance from the cursor circle's centre.
             const at = (s) => [
                 a.x + ((b.x - a.x) * s) / t.Distance,
@@ -39,15 +38,44 @@
             ];
             const reachA = Math.min(r.Cursor.Radius, t.Distance);
             const reachB = Math.max(t.Distance - circle.Shape.Radius, 0);
-            L.line(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.7)", 1, [3, 3]);
-            L.line(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
-            L.line(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
-            if (t.Holds) {
-                L.line(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
-            }
-            const [mx, my] = at(t.Distance / 2);
-            L.label(ctx, v, comparison(t), mx, my - 12 * v.px, colour, { size: 11 });
-            L.label(ctx, v, String(circle.Index), b.x, b.y + 16 * v.px, colour, { size: 10 });
+            rimmed(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.8)", 1, [3, 3]);
+            rimmed(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
+            rimmed(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
+            if (t.Holds) rimmed(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
+        }
+        ctx.setLineDash([]);
+        for (const [width, colour] of [
+            [3.5, "#000"],
+            [1.5, C.cursor],
+        ]) {
+            ctx.strokeStyle = colour;
+            ctx.lineWidth = width * v.px;
+            ctx.beginPath();
+            ctx.arc(a.x, a.y, r.Cursor.Radius, 0, 2 * Math.PI);
+            ctx.stroke();
+        }
+        const circles = v.labels;
+        const rim = 3 * v.px;
+        circles.avoid(
+            a.x - r.Cursor.Radius - rim,
+            a.y - r.Cursor.Radius - rim,
+            a.x + r.Cursor.Radius + rim,
+            a.y + r.Cursor.Radius + rim,
+        );
+        for (const circle of near) {
+            const b = circle.Shape.Centre;
+            const reach = circle.Shape.Radius + rim;
+            circles.avoid(b.x - reach, b.y - reach, b.x + reach, b.y + reach);
+        }
+        // One label a circle, its number with its comparison, beside the circle it names.
+        for (const circle of near) {
+            const b = circle.Shape.Centre;
+            const t = circle.Test.Steps[0];
+            const colour = t.Holds ? C.overlap : C.apart;
+            L.placed(ctx, v, `${circle.Index}: ${comparison(t)}`, b.x, b.y, colour, {
+                size: 11,
+                gap: circle.Shape.Radius / v.px + 5,
+            });
         }
     }
 

@@ -40,9 +40,36 @@
             [pair.Second, pair.To, pair.From],
         ]) {
             S.dot(ctx, v, end.X, end.Y, C.cursor);
-            const [x, y] = L.awayFrom(other.X, other.Y, end.X, end.Y, 12 * v.px);
-            L.tag(ctx, v, String(ball), x, y, C.cursor, { size: 12 });
+            L.placed(ctx, v, String(ball), end.X, end.Y, C.cursor, {
+                size: 12,
+                gap: 6,
+                rings: 6,
+                plate: false,
+            });
         }
+    }
+
+    // The pair for the inset, as the picture shows it: the segment between the centres, with
+    // room round each end for its ball. The record gives no drawn radius, so a ball's is taken
+    // as half the sum of the radii at the segment's own scale, pixels to its world length.
+    function frameOf(pair) {
+        const [a, b] = [pair.From, pair.To];
+        const length = Math.hypot(b.X - a.X, b.Y - a.Y);
+        const step = pair.Test.Steps[0];
+        const room = step.Distance > 0 ? (length * step.RadiusSum) / step.Distance / 2 : 10;
+        const segment = [
+            Math.min(a.X, b.X),
+            Math.min(a.Y, b.Y),
+            Math.max(a.X, b.X),
+            Math.max(a.Y, b.Y),
+        ];
+        return {
+            box: [segment[0] - room, segment[1] - room, segment[2] + room, segment[3] + room],
+            small: segment,
+            across: length,
+            keep: segment, // the inset draws no ball, only the segment
+            outline() {},
+        };
     }
 
     S.steps({
@@ -68,6 +95,7 @@
                 key: `${pair.First} ${pair.Second}`,
                 title: `In focus: ${names}, overlapping.`,
                 count: pair.Test.Count,
+                frame: frameOf(pair),
                 step: () => ({
                     lines: [{ file: "Col3D/Col3D.cpp", line: pair.Test.Steps[0].Line }],
                     words: () => found(pair.Test.Steps[0], names),
