@@ -25,9 +25,9 @@ window.ClashInset = (function () {
     const box = { left: 0, top: 0, width: 0, height: 0, corner: 0 }; // on the layer
     let inCorner = false; // the frame's inset has a corner of the layer
     let drawn = false; // and the inset was drawn, in the corner or under the picture
-    // The last inset, for the tests: its box on the layer (null under the picture), the pair's,
-    // the box its labels keep off, its scale and the smaller shape's size in CSS pixels.
-    const seen = { box: null, pair: null, keep: null, zoom: 1, across: 0 };
+    // The last inset, for the tests: whether it lay in a corner, the pair's box, the box its
+    // labels keep off, its scale and the smaller shape's size in CSS pixels.
+    const seen = { box: false, pair: null, keep: null, zoom: 1, across: 0 };
     const insetView = {
         scale: 1,
         px: 1,
@@ -44,6 +44,8 @@ window.ClashInset = (function () {
 
     let under = null; // the canvas under the picture, made with the step view
     let underContext = null;
+    const underBox = { width: 0, height: 0 }; // its size in CSS pixels, as last laid out
+    let underBlank = false; // it shows the empty plate already
 
     function underPicture() {
         if (under) return under;
@@ -55,6 +57,12 @@ window.ClashInset = (function () {
         under.hidden = true;
         heading.after(under);
         underContext = under.getContext("2d", { willReadFrequently: true });
+        // Measured when it changes, not every frame: reading a box lays the page out.
+        new ResizeObserver(([entry]) => {
+            underBox.width = entry.contentRect.width;
+            underBox.height = entry.contentRect.height;
+            underBlank = false;
+        }).observe(under);
         return under;
     }
 
@@ -97,10 +105,9 @@ window.ClashInset = (function () {
 
     // The canvas under the picture, sized to its box in device pixels.
     function fitUnder() {
-        const rect = under.getBoundingClientRect();
         const ratio = window.devicePixelRatio || 1;
-        const width = Math.max(1, Math.round(rect.width * ratio));
-        const height = Math.max(1, Math.round(rect.height * ratio));
+        const width = Math.max(1, Math.round(underBox.width * ratio));
+        const height = Math.max(1, Math.round(underBox.height * ratio));
         if (under.width !== width || under.height !== height) {
             under.width = width;
             under.height = height;
@@ -117,12 +124,20 @@ window.ClashInset = (function () {
         let height;
         let ratio; // device pixels a CSS pixel
         if (inCorner) {
-            [target, ratio] = [ctx, v.px * v.scale];
-            [left, top] = [box.left * v.scale, box.top * v.scale];
-            [width, height] = [box.width * v.scale, box.height * v.scale];
+            target = ctx;
+            ratio = v.px * v.scale;
+            left = box.left * v.scale;
+            top = box.top * v.scale;
+            width = box.width * v.scale;
+            height = box.height * v.scale;
         } else if (v.narrow && under) {
-            [target, ratio] = [underContext, fitUnder()];
-            [left, top, width, height] = [0, 0, under.width, under.height];
+            target = underContext;
+            ratio = fitUnder();
+            underBlank = false;
+            left = 0;
+            top = 0;
+            width = under.width;
+            height = under.height;
         } else {
             return;
         }
@@ -193,9 +208,7 @@ window.ClashInset = (function () {
             }
         }
         drawn = true;
-        seen.box = inCorner
-            ? [box.left, box.top, box.left + box.width, box.top + box.height]
-            : null;
+        seen.box = inCorner;
         seen.pair = frame.box;
         seen.keep = keep;
         seen.zoom = zoom;
@@ -209,11 +222,12 @@ window.ClashInset = (function () {
         const canvas = underPicture();
         if (!canvas) return;
         if (canvas.hidden !== !v.narrow) canvas.hidden = !v.narrow;
-        if (!v.narrow) return;
+        if (!v.narrow || underBlank) return;
         fitUnder();
         underContext.setTransform(1, 0, 0, 1, 0, 0);
         underContext.fillStyle = Plate;
         underContext.fillRect(0, 0, under.width, under.height);
+        underBlank = true;
     }
 
     return {
@@ -224,6 +238,14 @@ window.ClashInset = (function () {
         // what its labels keep off lay in the program's pixels (box null under the picture), its
         // CSS pixels a program pixel and the smaller shape's size in CSS pixels; null when it
         // drew none.
-        last: () => (drawn ? { ...seen } : null),
+        last: () =>
+            drawn
+                ? {
+                      ...seen,
+                      box: seen.box
+                          ? [box.left, box.top, box.left + box.width, box.top + box.height]
+                          : null,
+                  }
+                : null,
     };
 })();

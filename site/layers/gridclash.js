@@ -63,6 +63,14 @@
             cursor.Max.y,
             ...near.flatMap((n) => [n.Test.Y.Min2, n.Test.Y.Max2]),
         ];
+        // No label on the cursor square or a rectangle near it, nor on their rims.
+        const rim = 3 * v.px;
+        for (const [l, t, r2, b] of [
+            [cursor.Min.x, cursor.Min.y, cursor.Max.x, cursor.Max.y],
+            ...near.map((n) => [n.Test.X.Min2, n.Test.Y.Min2, n.Test.X.Max2, n.Test.Y.Max2]),
+        ]) {
+            v.labels.avoid(l - rim, t - rim, r2 + rim, b + rim);
+        }
         const margin = 4 * v.px;
         const left = Math.min(...xs) - 20 * v.px;
         const top = Math.min(...ys) - 14 * v.px;
@@ -107,7 +115,6 @@
 
         // The rectangles themselves, outlined on a dark rim, each with its index beside it, on
         // none of them.
-        const rim = 3 * v.px;
         const outline = (left, top, right, bottom, colour) => {
             ctx.setLineDash([]);
             ctx.strokeStyle = "#000";
@@ -116,7 +123,6 @@
             ctx.strokeStyle = colour;
             ctx.lineWidth = 1.5 * v.px;
             ctx.strokeRect(left, top, right - left, bottom - top);
-            v.labels.avoid(left - rim, top - rim, right + rim, bottom + rim);
         };
         for (const rect of near) {
             const e = rect.Test;

@@ -63,7 +63,7 @@
             align: "right",
         });
         const inner = { left: left + pad, top: top + 18 * v.px, w: w - 2 * pad, h: h - 23 * v.px };
-        ctx.strokeStyle = "rgba(255,255,255,0.25)";
+        ctx.strokeStyle = "rgba(255,255,255,0.55)";
         ctx.beginPath();
         ctx.moveTo(inner.left, inner.top);
         ctx.lineTo(inner.left + inner.w, inner.top);
