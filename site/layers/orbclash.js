@@ -24,10 +24,9 @@
         if (history.length > Kept) history.shift();
     }
 
-    // The plot in the top right corner: pairs pushed a frame, the newest frame at the right, from
-    // 0 at the bottom line to the most of the last five seconds at the top one.
-    // In the top right corner, or the first other corner clear of the pair in focus and the
-    // inset; nowhere when none is.
+    // The plot: pairs pushed a frame, the newest frame at the right, from 0 at the bottom line to
+    // the most of the last five seconds at the top one. In the top right corner, or the first
+    // other corner clear of the pair in focus and the inset; nowhere when none is.
     function plot(ctx, v) {
         const w = (v.narrow ? 112 : 150) * v.px;
         const h = (v.narrow ? 46 : 56) * v.px;
