@@ -65,11 +65,14 @@
         ];
         // No label on the cursor square or a rectangle near it, nor on their rims.
         const rim = 3 * v.px;
-        for (const [l, t, r2, b] of [
-            [cursor.Min.x, cursor.Min.y, cursor.Max.x, cursor.Max.y],
-            ...near.map((n) => [n.Test.X.Min2, n.Test.Y.Min2, n.Test.X.Max2, n.Test.Y.Max2]),
-        ]) {
-            v.labels.avoid(l - rim, t - rim, r2 + rim, b + rim);
+        v.labels.avoid(
+            cursor.Min.x - rim,
+            cursor.Min.y - rim,
+            cursor.Max.x + rim,
+            cursor.Max.y + rim,
+        );
+        for (const { Test: e } of near) {
+            v.labels.avoid(e.X.Min2 - rim, e.Y.Min2 - rim, e.X.Max2 + rim, e.Y.Max2 + rim);
         }
         const margin = 4 * v.px;
         const left = Math.min(...xs) - 20 * v.px;

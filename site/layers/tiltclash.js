@@ -66,22 +66,24 @@
         }
     }
 
-    const boxOf = (corners) => [
-        Math.min(corners[0].x, corners[1].x, corners[2].x, corners[3].x),
-        Math.min(corners[0].y, corners[1].y, corners[2].y, corners[3].y),
-        Math.max(corners[0].x, corners[1].x, corners[2].x, corners[3].x),
-        Math.max(corners[0].y, corners[1].y, corners[2].y, corners[3].y),
-    ];
+    // Keeps the labels off a rectangle and its rim.
+    function avoidShape(v, corners, rim) {
+        const [a, b, c, d] = corners;
+        v.labels.avoid(
+            Math.min(a.x, b.x, c.x, d.x) - rim,
+            Math.min(a.y, b.y, c.y, d.y) - rim,
+            Math.max(a.x, b.x, c.x, d.x) + rim,
+            Math.max(a.y, b.y, c.y, d.y) + rim,
+        );
+    }
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
         const near = v.narrow ? r.Near.slice(0, 2) : r.Near;
         // No label on a shape: the square and its neighbours, each with a rim's room.
         const rim = 3 * v.px;
-        for (const corners of [r.Cursor.Corners, ...near.map((n) => n.Shape.Corners)]) {
-            const [left, top, right, bottom] = boxOf(corners);
-            v.labels.avoid(left - rim, top - rim, right + rim, bottom + rim);
-        }
+        avoidShape(v, r.Cursor.Corners, rim);
+        for (const n of near) avoidShape(v, n.Shape.Corners, rim);
         // The eight lines of one overlapping pair at a time: the nearest (the first, as the
         // overlapping come first); the others are outlined, and the readout names them.
         const labelled = [];
