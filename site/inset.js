@@ -105,6 +105,11 @@ window.ClashInset = (function () {
 
     // The canvas under the picture, sized to its box in device pixels.
     function fitUnder() {
+        // Not observed yet, as just after it is first shown: measured once here.
+        if (underBox.width === 0) {
+            underBox.width = under.clientWidth;
+            underBox.height = under.clientHeight;
+        }
         const ratio = window.devicePixelRatio || 1;
         const width = Math.max(1, Math.round(underBox.width * ratio));
         const height = Math.max(1, Math.round(underBox.height * ratio));

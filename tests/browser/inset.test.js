@@ -124,6 +124,23 @@ describe("the inset and the labels", { concurrency: true }, () => {
                             assert.ok(disjoint(inset.box, inset.pair), `${where}: off the pair`);
                         } else {
                             assert.ok(await page.locator("#inset").isVisible(), `${where}: shown`);
+                            // Its drawing buffer the device pixels inside its border, so that
+                            // it is sharp: to a device pixel, the box being measured in whole
+                            // CSS pixels here.
+                            const [buffer, box] = await page.evaluate(() => {
+                                const under = document.getElementById("inset");
+                                const ratio = window.devicePixelRatio;
+                                return [
+                                    [under.width, under.height],
+                                    [under.clientWidth * ratio, under.clientHeight * ratio],
+                                ];
+                            });
+                            for (const k of [0, 1]) {
+                                assert.ok(
+                                    Math.abs(buffer[k] - box[k]) <= 3,
+                                    `${where}: the inset's buffer ${buffer}, its box ${box}`,
+                                );
+                            }
                         }
                         assert.ok(
                             inset.across >= screen.smallestAcross,
