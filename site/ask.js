@@ -35,14 +35,15 @@
         ["Identical", "are the two intervals the same?"],
     ];
 
-    // What the question needs of each program: the pair's name, its shapes drawn in grey, and
-    // where the test takes several steps the choices of "Which step decides?" and the one the
-    // test stopped at.
+    // What the question needs of each program: the pair's name, the record of its test (whose
+    // Collide answers "Overlap or apart?"), its shapes drawn in grey, and where the test takes
+    // several steps the choices of "Which step decides?" and the one the test stopped at.
     const nearOf = (r, key) => r.Near?.find((n) => n.Index === key) ?? null;
     const pairOf = (r, key) => r.Pairs?.find((p) => `${p.First} ${p.Second}` === key) ?? null;
     const Programs = {
         Gridclash: {
             has: (r, key) => nearOf(r, key) !== null,
+            test: (r, key) => nearOf(r, key).Test,
             name: (r, key) => `the cursor square and rectangle ${key}`,
             shapes(ctx, r, key) {
                 const n = nearOf(r, key);
@@ -68,6 +69,7 @@
         },
         Ringclash: {
             has: (r, key) => nearOf(r, key) !== null,
+            test: (r, key) => nearOf(r, key).Test,
             name: (r, key) => `the cursor circle and circle ${key}`,
             shapes(ctx, r, key) {
                 for (const c of [r.Cursor, nearOf(r, key).Shape]) {
@@ -78,6 +80,7 @@
         },
         Tiltclash: {
             has: (r, key) => nearOf(r, key) !== null,
+            test: (r, key) => nearOf(r, key).Test,
             name: (r, key) => `the cursor square and rectangle ${key}`,
             shapes(ctx, r, key) {
                 for (const corners of [r.Cursor.Corners, nearOf(r, key).Shape.Corners]) {
@@ -100,6 +103,7 @@
         },
         Orbclash: {
             has: (r, key) => pairOf(r, key) !== null,
+            test: (r, key) => pairOf(r, key).Test,
             name: (r, key) => `balls ${key.replace(" ", " and ")}`,
             shapes(ctx, r, key, v) {
                 const pair = pairOf(r, key);
@@ -255,7 +259,7 @@
         question.answer =
             question.kind === "step"
                 ? program.decides(record, pair.key)
-                : /, overlapping\.$/.test(pair.title)
+                : program.test(record, pair.key).Collide
                   ? "overlapping"
                   : "apart";
         const stops = question.kind === "step" ? " It is the one the test stops at." : "";

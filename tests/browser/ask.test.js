@@ -191,7 +191,7 @@ describe("a question hides the test's answer until it is answered", { concurrenc
                 /^Step (\d+) of \1: /.test(document.getElementById("step-words").textContent),
             );
             const after = await shown(page);
-            assert.ok(after.pair.endsWith(`${pair}, ${answer}.`), after.pair);
+            assert.ok(after.pair.includes(` ${pair}, ${answer}`), after.pair);
             assert.notEqual(after.readout, Hidden);
             assert.equal(after.marked, 1);
             assert.ok(after.coloured > 0, "the layer's colours are back");

@@ -33,15 +33,16 @@ after(async () => {
     await server?.close();
 });
 
-// The step view's pair line once it names the case's pair and answer, as it stays: the words
-// follow the frames within a quarter of a second, and a link's frames that the page watches
-// unseen (Orbclash's, for its plot) come before the one it shows. Fails with the last line read.
+// The step view's pair line once it names the case's pair and answer (and after them why that
+// pair is in focus), as it stays: the words follow the frames within a quarter of a second, and a
+// link's frames that the page watches unseen (Orbclash's, for its plot) come before the one it
+// shows. Fails with the last line read.
 async function pairLineOf(page, { pair, answer }) {
     const line = () => page.locator("#step-pair").textContent();
     try {
         await page.waitForFunction(
-            (expected) => document.getElementById("step-pair").textContent.endsWith(expected),
-            `${pair}, ${answer}.`,
+            (expected) => document.getElementById("step-pair").textContent.includes(expected),
+            ` ${pair}, ${answer}`,
             { timeout: 10000 },
         );
     } catch {
@@ -60,7 +61,7 @@ describe("each case opens with its pair in focus and the test's answer", { concu
                 t.after(() => page.close());
                 await linkOpened(page);
                 const line = await pairLineOf(page, { pair, answer });
-                assert.ok(line.endsWith(`${pair}, ${answer}.`), `then "${line}"`);
+                assert.ok(line.includes(` ${pair}, ${answer}`), `then "${line}"`);
                 assert.equal(await page.evaluate(() => document.body.dataset.state), "paused");
                 assert.deepEqual(page.errors, []);
             });
@@ -90,7 +91,7 @@ describe("each page lists its cases under its explanation", { concurrency: true 
             await page.getByRole("link", { name: cases[0].shows }).click();
             await linkOpened(page);
             const line = await pairLineOf(page, cases[0]);
-            assert.ok(line.endsWith(`${cases[0].pair}, ${cases[0].answer}.`), `then "${line}"`);
+            assert.ok(line.includes(` ${cases[0].pair}, ${cases[0].answer}`), `then "${line}"`);
             assert.deepEqual(page.errors, []);
         });
     }
