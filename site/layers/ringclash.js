@@ -35,12 +35,6 @@
         return `apart, ${S.amount(-gap)} pixels between the rims`;
     }
 
-    // A line on a dark rim, so that it keeps its contrast against any colour behind it.
-    function rimmed(ctx, v, x1, y1, x2, y2, colour, width, dash = null) {
-        L.line(ctx, v, x1, y1, x2, y2, "#000", width + 2, dash);
-        L.line(ctx, v, x1, y1, x2, y2, colour, width, dash);
-    }
-
     // A circle's outline on a dark rim.
     function ring(ctx, v, centre, radius, colour) {
         ctx.setLineDash([]);
@@ -76,10 +70,10 @@
             ];
             const reachA = Math.min(r.Cursor.Radius, t.Distance);
             const reachB = Math.max(t.Distance - circle.Shape.Radius, 0);
-            rimmed(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.8)", 1, [3, 3]);
-            rimmed(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
-            rimmed(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
-            if (t.Holds) rimmed(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
+            S.rimmed(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.8)", 1, [3, 3]);
+            S.rimmed(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
+            S.rimmed(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
+            if (t.Holds) S.rimmed(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
         }
         ring(ctx, v, a, r.Cursor.Radius, C.cursor);
         // The labels keep off every circle drawn, the pair's label first, then the others'

@@ -61,11 +61,6 @@
         }
     }
 
-    function rimmed(ctx, v, x1, y1, x2, y2, colour, width, dash = null) {
-        L.line(ctx, v, x1, y1, x2, y2, "#000", width + 2, dash);
-        L.line(ctx, v, x1, y1, x2, y2, colour, width, dash);
-    }
-
     // How far in from the picture's edge, in CSS pixels, a line's words may go, nearest first.
     const WordPlaces = [24, 60, 100, 150, 210, 280];
 
@@ -108,7 +103,7 @@
             if (t.Collide) {
                 t.Steps.forEach((edge) => {
                     const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
-                    if (ends) rimmed(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.6)", 1);
+                    if (ends) S.rimmed(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.6)", 1);
                 });
                 t.Steps.forEach((edge) => {
                     const text = lineWords(edge, n.Index);
@@ -117,10 +112,10 @@
             } else {
                 const edge = t.Steps[t.Steps.length - 1]; // where the test stopped
                 const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
-                if (ends) rimmed(ctx, v, ...ends[0], ...ends[1], C.apart, 1.5, [6, 4]);
+                if (ends) S.rimmed(ctx, v, ...ends[0], ...ends[1], C.apart, 1.5, [6, 4]);
                 const m = edgeOf(r.Cursor, n, edge);
                 const arrow = 14 * v.px;
-                rimmed(
+                S.rimmed(
                     ctx,
                     v,
                     m.x,
