@@ -57,7 +57,15 @@ window.ClashLayer = (function () {
         narrow: false, // shown much smaller than 640 by 480, as on a phone
         width: Width,
         height: Height,
+        // What the view shows of the picture, in the program's pixels: all of it (the inset's
+        // view shows a part).
+        left: 0,
+        top: 0,
+        right: Width,
+        bottom: Height,
+        labels: ClashLabels.placer("layer"), // where the frame's labels have gone
     };
+    const labels = view.labels;
 
     function fitLayer() {
         const box = canvas.getBoundingClientRect();
@@ -77,9 +85,11 @@ window.ClashLayer = (function () {
     function draw() {
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.clearRect(0, 0, layer.width, layer.height);
+        labels.begin(0, 0, Width, Height);
         if (!on || !record) return;
         context.setTransform(view.scale, 0, 0, view.scale, 0, 0);
         (cover ?? program).draw(context, record, view);
+        drawPlaced(context, view);
     }
 
     // The readout says the latest record in words, at most every ReadoutMs, so that a screen
@@ -218,6 +228,112 @@ window.ClashLayer = (function () {
         ctx.fillText(text, left + pad, top + h / 2 + 0.5 * v.px);
     }
 
+    // Text placed by the view's labels round the anchor (x, y), gap CSS pixels off it, on a
+    // dark plate (or with plate false a dark rim); past the nearest places a leader line joins it
+    // to the anchor. Whether it found room: a label with none is left out. The text is drawn
+    // by drawPlaced, after everything else, so that no line of the step runs over it.
+    function placed(
+        ctx,
+        v,
+        text,
+        x,
+        y,
+        colour = Colours.cursor,
+        { size = 12, gap = 4, rings = 4, plate = true } = {},
+    ) {
+        const font = fontOf(v, size, plate);
+        ctx.font = font;
+        const w = ctx.measureText(text).width + 2 * (plate ? 3 : 2) * v.px;
+        const h = (size + 4) * v.px;
+        if (!v.labels.around(x, y, w, h, gap * v.px, h, rings)) return false;
+        keep(v, text, font, colour, plate, w, h, v.labels.leader, x, y);
+        return true;
+    }
+
+    // The same at one place or nowhere, for a label whose place means something, as a bar's:
+    // (x, y) is its box's left end, right end or middle by align, and its middle or bottom by
+    // baseline.
+    function placedAt(
+        ctx,
+        v,
+        text,
+        x,
+        y,
+        colour,
+        { size = 9, plate = false, align = "center", baseline = "middle" } = {},
+    ) {
+        const font = fontOf(v, size, plate);
+        ctx.font = font;
+        const w = ctx.measureText(text).width + 2 * (plate ? 3 : 2) * v.px;
+        const h = (size + 4) * v.px;
+        const left = align === "left" ? x : align === "right" ? x - w : x - w / 2;
+        const top = baseline === "bottom" ? y - h : y - h / 2;
+        if (!v.labels.take(left, top, w, h)) return false;
+        keep(v, text, font, colour, plate, w, h, false, x, y);
+        return true;
+    }
+
+    function fontOf(v, size, plate) {
+        return `${plate ? 600 : 700} ${size * v.px}px system-ui, sans-serif`;
+    }
+
+    // The labels placed and not yet drawn, by the labels they were placed among: records made
+    // once and filled again every frame.
+    const waiting = new Map();
+    function keep(v, text, font, colour, plate, w, h, leader, x, y) {
+        let queue = waiting.get(v.labels);
+        if (!queue) waiting.set(v.labels, (queue = { count: 0, items: [] }));
+        const item = queue.items[queue.count] ?? (queue.items[queue.count] = {});
+        queue.count++;
+        item.text = text;
+        item.font = font;
+        item.colour = colour;
+        item.plate = plate;
+        item.w = w;
+        item.h = h;
+        item.leader = leader;
+        item.x = x;
+        item.y = y;
+        item.left = v.labels.left;
+        item.top = v.labels.top;
+        item.px = v.px;
+    }
+
+    // Draws the labels placed among v.labels since it last drew them: the leader lines, then
+    // the texts, on their plates or rims.
+    function drawPlaced(ctx, v) {
+        const queue = waiting.get(v.labels);
+        if (!queue) return;
+        for (let k = 0; k < queue.count; k++) {
+            const { leader, left, top, w, h, x, y, colour } = queue.items[k];
+            if (!leader) continue;
+            const [ex, ey] = ClashLabels.nearestOnBox(left, top, left + w, top + h, x, y);
+            line(ctx, v, x, y, ex, ey, "#000", 3);
+            line(ctx, v, x, y, ex, ey, colour, 1);
+        }
+        ctx.setLineDash([]);
+        ctx.textAlign = "center";
+        ctx.textBaseline = "middle";
+        ctx.lineJoin = "round";
+        for (let k = 0; k < queue.count; k++) {
+            const { text, font, colour, plate, left, top, w, h, px } = queue.items[k];
+            const x = left + w / 2;
+            const y = top + h / 2 + 0.5 * px;
+            ctx.font = font;
+            if (plate) {
+                ctx.fillStyle = Colours.label;
+                ctx.fillRect(left, top, w, h);
+            } else {
+                ctx.lineWidth = 3 * px;
+                ctx.strokeStyle = "#000";
+                ctx.strokeText(text, x, y);
+            }
+            ctx.fillStyle = colour;
+            ctx.fillText(text, x, y);
+        }
+        queue.count = 0;
+    }
+
     // Text with a dark rim and no plate, for small labels packed close.
     function tag(
         ctx,
@@ -337,6 +453,9 @@ window.ClashLayer = (function () {
         NoDash,
         label,
         tag,
+        placed,
+        placedAt,
+        drawPlaced,
         awayFrom,
         acrossPicture,
         figure,

@@ -322,7 +322,11 @@ window.ClashSteps = (function () {
         // [colour, meaning] for each colour drawn at step k; chosen is the key that
         // stepper.pick(record, x, y, view), where there is one, answered for a press at (x, y),
         // or that Next pair took from stepper.pairs(record, view), the keys of the pairs it can
-        // show, or null. stepper.none says why there is no pair, and
+        // show, or null. A pair's frame, where there is one, is what the inset magnifies:
+        // { box, small, across, keep, outline(ctx, view) }, the pair's box with the gap between
+        // its shapes, the smaller shape's box and size across, the box the inset's labels keep off
+        // (the pair's box if none) and the shapes' outlines. stepper.none says why there is no
+        // pair, stepper.inset false that the page magnifies its pair itself, and
         // stepper.glossary is [term, meaning] for each of the test's own words.
         steps(part) {
             stepper = part;
@@ -337,12 +341,22 @@ window.ClashSteps = (function () {
                 draw(ctx, shown, v) {
                     record = shown;
                     view = v;
+                    // The pair first, so that the layer's labels keep off it and its inset.
                     const focused = stepper.focus(shown, chosen, v);
                     v.focus = focused ? focused.key : null;
+                    const step = follow(focused);
+                    const frame = step && focused.frame;
+                    if (frame) {
+                        v.labels.avoid(...frame.box);
+                        ClashInset.reserve(v, frame, v.labels);
+                    } else if (stepper.inset !== false) {
+                        ClashInset.hide(v);
+                    }
                     if (focused && focused.cutout) veil(ctx, focused);
                     part.draw(ctx, shown, v);
-                    const step = follow(focused);
-                    if (step) step.draw(ctx, v);
+                    if (!step) return;
+                    step.draw(ctx, v);
+                    if (frame) ClashInset.draw(ctx, v, frame, step);
                 },
             };
         },

@@ -69,6 +69,17 @@
             cursor.Max.y,
             ...near.flatMap((n) => [n.Test.Y.Min2, n.Test.Y.Max2]),
         ];
+        // No label on the cursor square or a rectangle near it, nor on their rims.
+        const rim = 3 * v.px;
+        v.labels.avoid(
+            cursor.Min.x - rim,
+            cursor.Min.y - rim,
+            cursor.Max.x + rim,
+            cursor.Max.y + rim,
+        );
+        for (const { Test: e } of shown) {
+            v.labels.avoid(e.X.Min2 - rim, e.Y.Min2 - rim, e.X.Max2 + rim, e.Y.Max2 + rim);
+        }
         const margin = 4 * v.px;
         const left = Math.min(...xs) - 20 * v.px;
         const top = Math.min(...ys) - 14 * v.px;
@@ -77,10 +88,12 @@
         ctx.fillRect(0, top, side, Math.min(Math.max(...ys) + margin, bottom) - top);
         // The cursor square's edges, carried to its bars and across the lanes.
         for (const x of [cursor.Min.x, cursor.Max.x]) {
-            L.line(ctx, v, x, cursor.Max.y, x, L.Height, "rgba(255,255,255,0.45)", 1, [2, 3]);
+            L.line(ctx, v, x, cursor.Max.y, x, L.Height, "#000", 3, [2, 3]);
+            L.line(ctx, v, x, cursor.Max.y, x, L.Height, "rgba(255,255,255,0.6)", 1, [2, 3]);
         }
         for (const y of [cursor.Min.y, cursor.Max.y]) {
-            L.line(ctx, v, 0, y, cursor.Min.x, y, "rgba(255,255,255,0.45)", 1, [2, 3]);
+            L.line(ctx, v, 0, y, cursor.Min.x, y, "#000", 3, [2, 3]);
+            L.line(ctx, v, 0, y, cursor.Min.x, y, "rgba(255,255,255,0.6)", 1, [2, 3]);
         }
         const inset = (lane - bar) / 2;
         bars(
@@ -90,7 +103,7 @@
             "X",
             (from, to, k) => ctx.fillRect(from, L.Height - (k + 1) * lane + inset, to - from, bar),
             (text, from, k, colour) =>
-                L.tag(ctx, v, text, from - 3 * v.px, L.Height - (k + 0.5) * lane, colour, {
+                L.placedAt(ctx, v, text, from - 3 * v.px, L.Height - (k + 0.5) * lane, colour, {
                     align: "right",
                 }),
         );
@@ -104,37 +117,45 @@
                 if (length > 0) ctx.fillRect(k * lane + inset, from, bar, length);
             },
             (text, from, k, colour) =>
-                L.tag(ctx, v, text, (k + 0.5) * lane, from - 2 * v.px, colour, {
+                L.placedAt(ctx, v, text, (k + 0.5) * lane, from - 2 * v.px, colour, {
                     baseline: "bottom",
                 }),
         );
 
-        // The rectangles themselves, outlined, each with its index on the side away from the
-        // cursor square.
-        const cx = (cursor.Min.x + cursor.Max.x) / 2;
-        const cy = (cursor.Min.y + cursor.Max.y) / 2;
-        for (const rect of shown) {
-            const e = rect.Test;
-            const colour = rect.Index !== v.focus ? S.DimLine : e.Collide ? C.overlap : C.apart;
+        // The rectangles themselves, outlined on a dark rim, the pair's in colour and the others
+        // in grey, each with its index beside it, on none of them: the pair's first.
+        const outline = (left, top, right, bottom, colour) => {
+            ctx.setLineDash([]);
+            ctx.strokeStyle = "#000";
+            ctx.lineWidth = 3.5 * v.px;
+            ctx.strokeRect(left, top, right - left, bottom - top);
             ctx.strokeStyle = colour;
             ctx.lineWidth = 1.5 * v.px;
-            ctx.setLineDash([]);
-            ctx.strokeRect(e.X.Min2, e.Y.Min2, e.X.Max2 - e.X.Min2, e.Y.Max2 - e.Y.Min2);
-            const x = (e.X.Min2 + e.X.Max2) / 2;
-            const y = (e.Y.Min2 + e.Y.Max2) / 2;
-            const reach = Math.hypot(e.X.Max2 - e.X.Min2, e.Y.Max2 - e.Y.Min2) / 2 + 8 * v.px;
-            L.tag(ctx, v, String(rect.Index), ...L.awayFrom(cx, cy, x, y, reach), colour, {
-                size: 11,
-            });
+            ctx.strokeRect(left, top, right - left, bottom - top);
+        };
+        const colourOf = (rect) =>
+            rect.Index !== v.focus ? S.DimLine : rect.Test.Collide ? C.overlap : C.apart;
+        for (const rect of shown) {
+            const e = rect.Test;
+            outline(e.X.Min2, e.Y.Min2, e.X.Max2, e.Y.Max2, colourOf(rect));
         }
-        ctx.strokeStyle = C.cursor;
-        ctx.lineWidth = 1.5 * v.px;
-        ctx.strokeRect(
-            cursor.Min.x,
-            cursor.Min.y,
-            cursor.Max.x - cursor.Min.x,
-            cursor.Max.y - cursor.Min.y,
-        );
+        outline(cursor.Min.x, cursor.Min.y, cursor.Max.x, cursor.Max.y, C.cursor);
+        for (const focused of [true, false]) {
+            for (const rect of shown) {
+                if ((rect.Index === v.focus) !== focused) continue;
+                const e = rect.Test;
+                const half = Math.max(e.X.Max2 - e.X.Min2, e.Y.Max2 - e.Y.Min2) / 2;
+                L.placed(
+                    ctx,
+                    v,
+                    String(rect.Index),
+                    (e.X.Min2 + e.X.Max2) / 2,
+                    (e.Y.Min2 + e.Y.Max2) / 2,
+                    colourOf(rect),
+                    { size: 11, gap: half / v.px + 4, plate: false },
+                );
+            }
+        }
     }
 
     // The pair in focus in a few words: overlapping, apart on an axis by a gap, or touching.

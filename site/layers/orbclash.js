@@ -32,14 +32,27 @@
         return most;
     }
 
-    // The plot in the top right corner: pairs pushed a frame, the newest frame at the right, from
-    // 0 at the bottom line to the most of the last five seconds at the top one.
+    // The plot: pairs pushed a frame, the newest frame at the right, from 0 at the bottom line to
+    // the most of the last five seconds at the top one. In the top right corner, or the first
+    // other corner clear of the pair in focus and the inset; nowhere when none is.
     function plot(ctx, v) {
         const w = (v.narrow ? 112 : 150) * v.px;
         const h = (v.narrow ? 46 : 56) * v.px;
         const pad = 6 * v.px;
-        const left = L.Width - w - pad;
-        const top = pad;
+        let corner = 0;
+        while (
+            corner < 4 &&
+            !v.labels.take(
+                corner % 2 === 0 ? L.Width - w - pad : pad,
+                corner < 2 ? pad : L.Height - h - pad,
+                w,
+                h,
+            )
+        )
+            corner++;
+        if (corner === 4) return;
+        const left = v.labels.left;
+        const top = v.labels.top;
         ctx.fillStyle = "rgba(30,30,30,0.8)";
         ctx.fillRect(left, top, w, h);
         ctx.strokeStyle = "rgba(255,255,255,0.5)";
@@ -57,7 +70,7 @@
             align: "right",
         });
         const inner = { left: left + pad, top: top + 18 * v.px, w: w - 2 * pad, h: h - 23 * v.px };
-        ctx.strokeStyle = "rgba(255,255,255,0.25)";
+        ctx.strokeStyle = "rgba(255,255,255,0.55)";
         ctx.beginPath();
         ctx.moveTo(inner.left, inner.top);
         ctx.lineTo(inner.left + inner.w, inner.top);
@@ -105,18 +118,23 @@
         ctx.stroke();
         // A dot on each ball's centre, once however many pairs it is in: every drawing costs
         // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
-        ctx.fillStyle = C.cursor;
         const dot = 1.5 * v.px;
         const dotOnce = (ball, end) => {
             if (!end.InFront || dotted.has(ball)) return;
             dotted.add(ball);
-            ctx.fillRect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
+            ctx.rect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
         };
         dotted.clear();
+        ctx.beginPath();
         for (const pair of r.Pairs) {
             dotOnce(pair.First, pair.From);
             dotOnce(pair.Second, pair.To);
         }
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = 1.5 * v.px;
+        ctx.stroke();
+        ctx.fillStyle = C.cursor;
+        ctx.fill();
         plot(ctx, v);
     }
 

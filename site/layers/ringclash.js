@@ -35,47 +35,34 @@
         return `apart, ${S.amount(-gap)} pixels between the rims`;
     }
 
+    // A circle's outline on a dark rim.
+    function ring(ctx, v, centre, radius, colour) {
+        ctx.setLineDash([]);
+        for (const [width, stroke] of [
+            [3.5, "#000"],
+            [1.5, colour],
+        ]) {
+            ctx.strokeStyle = stroke;
+            ctx.lineWidth = width * v.px;
+            ctx.beginPath();
+            ctx.arc(centre.x, centre.y, radius, 0, 2 * Math.PI);
+            ctx.stroke();
+        }
+    }
+
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
         const shown = S.shown(r, v, Most, NarrowMost);
         const a = r.Cursor.Centre;
-        // The others near, dimmed: outlined in grey, with their numbers.
-        for (const circle of shown) {
-            if (circle.Index === v.focus) continue;
-            const c = circle.Shape;
-            ctx.strokeStyle = S.DimLine;
-            ctx.lineWidth = 1.5 * v.px;
-            ctx.setLineDash([]);
-            ctx.beginPath();
-            ctx.arc(c.Centre.x, c.Centre.y, c.Radius, 0, 2 * Math.PI);
-            ctx.stroke();
-            L.tag(
-                ctx,
-                v,
-                String(circle.Index),
-                c.Centre.x,
-                c.Centre.y + c.Radius + 8 * v.px,
-                S.DimLine,
-                {
-                    size: 10,
-                },
-            );
-        }
+        // The others near, dimmed: outlined in grey; their numbers come after the pair's label.
+        const others = shown.filter((n) => n.Index !== v.focus);
+        for (const circle of others)
+            ring(ctx, v, circle.Shape.Centre, circle.Shape.Radius, S.DimLine);
         const near = shown.filter((n) => n.Index === v.focus);
-        ctx.strokeStyle = C.cursor;
-        ctx.lineWidth = 1.5 * v.px;
-        ctx.setLineDash([]);
-        ctx.beginPath();
-        ctx.arc(a.x, a.y, r.Cursor.Radius, 0, 2 * Math.PI);
-        ctx.stroke();
         for (const circle of near) {
             const b = circle.Shape.Centre;
             const t = circle.Test.Steps[0];
-            const colour = t.Holds ? C.overlap : C.apart;
-            if (t.Distance === 0) {
-                L.label(ctx, v, `${circle.Index}: ${comparison(t)}`, a.x, a.y - 14 * v.px, colour);
-                continue;
-            }
+            if (t.Distance === 0) continue;
             // Points along the segment, at a distance from the cursor circle's centre.
             const at = (s) => [
                 a.x + ((b.x - a.x) * s) / t.Distance,
@@ -83,15 +70,54 @@
             ];
             const reachA = Math.min(r.Cursor.Radius, t.Distance);
             const reachB = Math.max(t.Distance - circle.Shape.Radius, 0);
-            L.line(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.7)", 1, [3, 3]);
-            L.line(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
-            L.line(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
-            if (t.Holds) {
-                L.line(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
-            }
-            const [mx, my] = at(t.Distance / 2);
-            L.label(ctx, v, comparison(t), mx, my - 12 * v.px, colour, { size: 11 });
-            L.label(ctx, v, String(circle.Index), b.x, b.y + 16 * v.px, colour, { size: 10 });
+            S.rimmed(ctx, v, a.x, a.y, b.x, b.y, "rgba(255,255,255,0.8)", 1, [3, 3]);
+            S.rimmed(ctx, v, a.x, a.y, ...at(reachA), C.cursor, 3);
+            S.rimmed(ctx, v, ...at(reachB), b.x, b.y, C.apart, 3);
+            if (t.Holds) S.rimmed(ctx, v, ...at(reachB), ...at(reachA), C.overlap, 5);
+        }
+        ring(ctx, v, a, r.Cursor.Radius, C.cursor);
+        // The labels keep off every circle drawn, the pair's label first, then the others'
+        // numbers: one label a circle, beside the circle it names.
+        const rim = 3 * v.px;
+        const keepOff = (c, radius) =>
+            v.labels.avoid(
+                c.x - radius - rim,
+                c.y - radius - rim,
+                c.x + radius + rim,
+                c.y + radius + rim,
+            );
+        keepOff(a, r.Cursor.Radius);
+        for (const circle of shown) keepOff(circle.Shape.Centre, circle.Shape.Radius);
+        for (const circle of near) {
+            const t = circle.Test.Steps[0];
+            const colour = t.Holds ? C.overlap : C.apart;
+            L.placed(
+                ctx,
+                v,
+                `${circle.Index}: ${comparison(t)}`,
+                circle.Shape.Centre.x,
+                circle.Shape.Centre.y,
+                colour,
+                {
+                    size: 11,
+                    gap: circle.Shape.Radius / v.px + 5,
+                },
+            );
+        }
+        for (const circle of others) {
+            L.placed(
+                ctx,
+                v,
+                String(circle.Index),
+                circle.Shape.Centre.x,
+                circle.Shape.Centre.y,
+                S.DimLine,
+                {
+                    size: 10,
+                    gap: circle.Shape.Radius / v.px + 4,
+                    plate: false,
+                },
+            );
         }
     }
 

@@ -45,50 +45,77 @@
         return { x: (corners[0].x + corners[2].x) / 2, y: (corners[0].y + corners[2].y) / 2 };
     }
 
+    // An outline on a dark rim, so that it keeps its contrast against any colour behind it.
     function outline(ctx, v, corners, colour) {
-        ctx.strokeStyle = colour;
-        ctx.lineWidth = 1.5 * v.px;
         ctx.setLineDash([]);
-        ctx.beginPath();
-        corners.forEach((p, k) => (k === 0 ? ctx.moveTo(p.x, p.y) : ctx.lineTo(p.x, p.y)));
-        ctx.closePath();
-        ctx.stroke();
+        for (const [width, stroke] of [
+            [3.5, "#000"],
+            [1.5, colour],
+        ]) {
+            ctx.strokeStyle = stroke;
+            ctx.lineWidth = width * v.px;
+            ctx.beginPath();
+            corners.forEach((p, k) => (k === 0 ? ctx.moveTo(p.x, p.y) : ctx.lineTo(p.x, p.y)));
+            ctx.closePath();
+            ctx.stroke();
+        }
     }
 
-    // A line's words are written where it leaves the picture ahead of its edge, clear of the
-    // shapes crowding round the cursor: opposite edges run opposite ways, so their words go
-    // to opposite ends. inset is how far in from the picture's edge, in CSS pixels.
-    function codesAtEnd(ctx, v, edge, m, inset, text, colour) {
+    // How far in from the picture's edge, in CSS pixels, a line's words may go, nearest first.
+    const WordPlaces = [24, 60, 100, 150, 210, 280];
+
+    // A line's words are written near where it leaves the picture ahead of its edge, clear of
+    // the shapes crowding round the cursor: opposite edges run opposite ways, so their words go
+    // to opposite ends; farther in where that place is taken, and left out where none is free.
+    function wordsAlong(ctx, v, edge, m, text, colour) {
         const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
         if (!ends) return;
         const ahead = (p) => (p[0] - m.x) * m.dx + (p[1] - m.y) * m.dy;
         const [x, y] = ahead(ends[0]) > ahead(ends[1]) ? ends[0] : ends[1];
-        const back = inset * v.px;
-        L.label(ctx, v, text, x - m.dx * back, y - m.dy * back, colour, { size: 10 });
+        for (const back of WordPlaces) {
+            const [ax, ay] = [x - m.dx * back * v.px, y - m.dy * back * v.px];
+            if (L.placed(ctx, v, text, ax, ay, colour, { size: 10, gap: 2, rings: 1 })) return;
+        }
+    }
+
+    // Keeps the labels off a rectangle and its rim.
+    function avoidShape(v, corners, rim) {
+        const [a, b, c, d] = corners;
+        v.labels.avoid(
+            Math.min(a.x, b.x, c.x, d.x) - rim,
+            Math.min(a.y, b.y, c.y, d.y) - rim,
+            Math.max(a.x, b.x, c.x, d.x) + rim,
+            Math.max(a.y, b.y, c.y, d.y) + rim,
+        );
     }
 
     function draw(ctx, r, v) {
         if (r.CursorIndex < 0) return;
         const shown = S.shown(r, v, Most, NarrowMost);
+        // No label on a shape: the square and the rectangles shown, each with a rim's room.
+        const rim = 3 * v.px;
+        avoidShape(v, r.Cursor.Corners, rim);
+        for (const n of shown) avoidShape(v, n.Shape.Corners, rim);
         // The lines of the pair in focus alone; the others are outlined, dimmed.
+        const labelled = [];
         for (const n of shown.filter((m) => m.Index === v.focus)) {
             const t = n.Test;
             if (t.Collide) {
                 t.Steps.forEach((edge) => {
                     const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
-                    if (ends) L.line(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.45)", 1);
+                    if (ends) S.rimmed(ctx, v, ...ends[0], ...ends[1], "rgba(255,210,63,0.6)", 1);
                 });
                 t.Steps.forEach((edge) => {
                     const text = lineWords(edge, n.Index);
-                    codesAtEnd(ctx, v, edge, edgeOf(r.Cursor, n, edge), 24, text, C.overlap);
+                    labelled.push([edge, edgeOf(r.Cursor, n, edge), text, C.overlap]);
                 });
             } else {
                 const edge = t.Steps[t.Steps.length - 1]; // where the test stopped
                 const ends = L.acrossPicture(edge.Normal.x, edge.Normal.y, edge.D);
-                if (ends) L.line(ctx, v, ...ends[0], ...ends[1], C.apart, 1.5, [6, 4]);
+                if (ends) S.rimmed(ctx, v, ...ends[0], ...ends[1], C.apart, 1.5, [6, 4]);
                 const m = edgeOf(r.Cursor, n, edge);
                 const arrow = 14 * v.px;
-                L.line(
+                S.rimmed(
                     ctx,
                     v,
                     m.x,
@@ -98,27 +125,29 @@
                     C.apart,
                     2.5,
                 );
-                const text = lineWords(edge, n.Index);
-                codesAtEnd(ctx, v, edge, m, 60, text, C.apart);
+                labelled.push([edge, m, lineWords(edge, n.Index), C.apart]);
             }
         }
-        const cursor = centreOf(r.Cursor.Corners);
-        for (const n of shown) {
-            const colour = n.Index !== v.focus ? S.DimLine : n.Test.Collide ? C.overlap : C.apart;
-            outline(ctx, v, n.Shape.Corners, colour);
-            const c = centreOf(n.Shape.Corners);
-            const reach =
-                Math.hypot(n.Shape.Corners[0].x - c.x, n.Shape.Corners[0].y - c.y) + 8 * v.px;
-            L.tag(
-                ctx,
-                v,
-                String(n.Index),
-                ...L.awayFrom(cursor.x, cursor.y, c.x, c.y, reach),
-                colour,
-                { size: 11 },
-            );
-        }
+        const colourOf = (n) =>
+            n.Index !== v.focus ? S.DimLine : n.Test.Collide ? C.overlap : C.apart;
+        for (const n of shown) outline(ctx, v, n.Shape.Corners, colourOf(n));
         outline(ctx, v, r.Cursor.Corners, C.cursor);
+        // The labels over every line: the number of the rectangle in focus, its lines' words,
+        // then the other rectangles' numbers.
+        const cursor = centreOf(r.Cursor.Corners);
+        const number = (n) => {
+            const c = centreOf(n.Shape.Corners);
+            const reach = Math.hypot(n.Shape.Corners[0].x - c.x, n.Shape.Corners[0].y - c.y);
+            const [x, y] = L.awayFrom(cursor.x, cursor.y, c.x, c.y, reach);
+            L.placed(ctx, v, String(n.Index), x, y, colourOf(n), {
+                size: 11,
+                gap: 4,
+                plate: false,
+            });
+        };
+        for (const n of shown) if (n.Index === v.focus) number(n);
+        for (const [edge, m, text, colour] of labelled) wordsAlong(ctx, v, edge, m, text, colour);
+        for (const n of shown) if (n.Index !== v.focus) number(n);
     }
 
     const words = (r, v) =>

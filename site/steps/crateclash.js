@@ -347,6 +347,7 @@
     }
 
     S.steps({
+        inset: false, // its own inset, of its own camera
         none: "No other box is in the scene: there is no pair to step through.",
         glossary: [
             [

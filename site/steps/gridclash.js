@@ -111,7 +111,8 @@
     }
 
     // The step's two intervals in two lanes beside the pair, the square's first: below the
-    // pair for x and to its right for y, or above it and to its left where the picture ends.
+    // pair for x and to its right for y, or above it and to its left where the view ends, and
+    // within the view where neither side has room.
     function draw(ctx, v, cursor, n, step) {
         const x = step.Along === "X";
         const e = x ? n.Test.X : n.Test.Y;
@@ -124,10 +125,13 @@
         const farSide = (r) => (x ? r.Max.y : r.Max.x);
         const lane = 10 * v.px;
         const space = 12 * v.px;
+        // Within what the view shows: the picture, or the inset's part of it.
+        const [low, high] = x ? [v.top, v.bottom] : [v.left, v.right];
         let base = Math.max(farSide(cursor), farSide(rect)) + space;
-        if (base + 2 * lane > (x ? L.Height : L.Width)) {
+        if (base + 2 * lane > high) {
             base = Math.min(nearSide(cursor), nearSide(rect)) - space - 2 * lane;
         }
+        base = Math.min(Math.max(base, low + lane / 2), high - 2.5 * lane);
         const across = (k) => base + (k + 0.5) * lane; // the middle of lane k
         const segment = (from, to, k, colour, width) => {
             if (x) S.rimmed(ctx, v, from, across(k), to, across(k), colour, width);
@@ -218,6 +222,26 @@
         return entries;
     }
 
+    // The pair for the inset: both rectangles and the gap between them, and the smaller one,
+    // by its size across the screen; the step outlines them itself.
+    function frameOf(cursor, n) {
+        const rect = [n.Test.X.Min2, n.Test.Y.Min2, n.Test.X.Max2, n.Test.Y.Max2];
+        const square = [cursor.Min.x, cursor.Min.y, cursor.Max.x, cursor.Max.y];
+        const across = (b) => Math.max(b[2] - b[0], b[3] - b[1]);
+        const small = across(square) <= across(rect) ? square : rect;
+        return {
+            box: [
+                Math.min(rect[0], square[0]),
+                Math.min(rect[1], square[1]),
+                Math.max(rect[2], square[2]),
+                Math.max(rect[3], square[3]),
+            ],
+            small,
+            across: across(small),
+            outline() {},
+        };
+    }
+
     S.steps({
         none: "No rectangle is near the cursor square: move it near one to step through the test.",
         glossary: [
@@ -270,6 +294,7 @@
                 legend: (v, k) => legend(r, n, v, steps[Math.min(k, steps.length - 1)]),
                 title: S.title("square", other, n.Test.Collide, focused.how),
                 count: steps.length,
+                frame: frameOf(r.Cursor, n),
                 step(k) {
                     const step = steps[k];
                     const e = n.Test[step.Along];

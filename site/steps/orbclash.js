@@ -60,9 +60,38 @@
             [pair.Second, pair.To, pair.From],
         ]) {
             S.dot(ctx, v, end.X, end.Y, C.cursor);
-            const [x, y] = L.awayFrom(other.X, other.Y, end.X, end.Y, 12 * v.px);
-            L.tag(ctx, v, String(ball), x, y, C.cursor, { size: 12 });
+            L.placed(ctx, v, String(ball), end.X, end.Y, C.cursor, {
+                size: 12,
+                gap: 6,
+                rings: 6,
+                plate: false,
+            });
         }
+    }
+
+    // The pair for the inset, as the picture shows it: the segment between the centres, with
+    // room round each end for its ball as drawn.
+    function frameOf(pair) {
+        const [a, b] = [pair.From, pair.To];
+        const [ra, rb] = [Math.max(pair.FromRadius, 4), Math.max(pair.ToRadius, 4)];
+        const segment = [
+            Math.min(a.X, b.X),
+            Math.min(a.Y, b.Y),
+            Math.max(a.X, b.X),
+            Math.max(a.Y, b.Y),
+        ];
+        return {
+            box: [
+                Math.min(a.X - ra, b.X - rb),
+                Math.min(a.Y - ra, b.Y - rb),
+                Math.max(a.X + ra, b.X + rb),
+                Math.max(a.Y + ra, b.Y + rb),
+            ],
+            small: segment,
+            across: Math.hypot(b.X - a.X, b.Y - a.Y),
+            keep: segment, // the inset draws no ball, only the segment
+            outline() {},
+        };
     }
 
     S.steps({
@@ -142,6 +171,7 @@
                 },
                 title: `In focus: ${names}, overlapping (${how}; tap another ball, or press Next pair, to choose another).`,
                 count: pair.Test.Count,
+                frame: frameOf(pair),
                 step: () => ({
                     lines: [{ file: "Col3D/Col3D.cpp", line: pair.Test.Steps[0].Line }],
                     words: () => found(pair.Test.Steps[0], names),

@@ -73,6 +73,49 @@
         S.dot(ctx, v, b.x, b.y, colour);
     }
 
+    // The pair for the inset: both circles and the gap between them, the smaller one, and
+    // their rims.
+    function frameOf(cursor, n) {
+        const a = cursor.Centre;
+        const b = n.Shape.Centre;
+        const ra = cursor.Radius;
+        const rb = n.Shape.Radius;
+        const small = ra <= rb ? [a, ra] : [b, rb];
+        return {
+            box: [
+                Math.min(a.x - ra, b.x - rb),
+                Math.min(a.y - ra, b.y - rb),
+                Math.max(a.x + ra, b.x + rb),
+                Math.max(a.y + ra, b.y + rb),
+            ],
+            small: [
+                small[0].x - small[1],
+                small[0].y - small[1],
+                small[0].x + small[1],
+                small[0].y + small[1],
+            ],
+            across: 2 * small[1],
+            outline(ctx, v) {
+                ctx.setLineDash([]);
+                for (const [centre, radius, colour] of [
+                    [b, rb, n.Test.Collide ? C.overlap : C.apart],
+                    [a, ra, C.cursor],
+                ]) {
+                    for (const [width, stroke] of [
+                        [4, "#000"],
+                        [2, colour],
+                    ]) {
+                        ctx.lineWidth = width * v.px;
+                        ctx.strokeStyle = stroke;
+                        ctx.beginPath();
+                        ctx.arc(centre.x, centre.y, radius, 0, 2 * Math.PI);
+                        ctx.stroke();
+                    }
+                }
+            },
+        };
+    }
+
     S.steps({
         none: "No circle is near the cursor circle: move it near one to step through the test.",
         glossary: [
@@ -111,6 +154,7 @@
                 legend: (v) => legend(r, n, v, step),
                 title: S.title("circle", other, n.Test.Collide, focused.how),
                 count: n.Test.Count,
+                frame: frameOf(r.Cursor, n),
                 step: () => ({
                     lines: [{ file: "Col2D/Col2D.cpp", line: step.Line }],
                     words: () =>

@@ -154,6 +154,52 @@
         return entries;
     }
 
+    // The pair for the inset: both rectangles and the gap between them, the smaller one by its
+    // size across the screen, and their outlines.
+    function frameOf(cursor, n) {
+        const boxOf = (corners) => [
+            Math.min(...corners.map((p) => p.x)),
+            Math.min(...corners.map((p) => p.y)),
+            Math.max(...corners.map((p) => p.x)),
+            Math.max(...corners.map((p) => p.y)),
+        ];
+        const [a, b] = [cursor.Corners, n.Shape.Corners];
+        const [boxA, boxB] = [boxOf(a), boxOf(b)];
+        const across = (box) => Math.max(box[2] - box[0], box[3] - box[1]);
+        const smallA = across(boxA) <= across(boxB);
+        return {
+            box: [
+                Math.min(boxA[0], boxB[0]),
+                Math.min(boxA[1], boxB[1]),
+                Math.max(boxA[2], boxB[2]),
+                Math.max(boxA[3], boxB[3]),
+            ],
+            small: smallA ? boxA : boxB,
+            across: Math.min(across(boxA), across(boxB)),
+            outline(ctx, v) {
+                ctx.setLineDash([]);
+                for (const [corners, colour] of [
+                    [b, n.Test.Collide ? C.overlap : C.apart],
+                    [a, C.cursor],
+                ]) {
+                    for (const [width, stroke] of [
+                        [4, "#000"],
+                        [2, colour],
+                    ]) {
+                        ctx.lineWidth = width * v.px;
+                        ctx.strokeStyle = stroke;
+                        ctx.beginPath();
+                        corners.forEach((p, k) =>
+                            k === 0 ? ctx.moveTo(p.x, p.y) : ctx.lineTo(p.x, p.y),
+                        );
+                        ctx.closePath();
+                        ctx.stroke();
+                    }
+                }
+            },
+        };
+    }
+
     S.steps({
         none: "No rectangle is near the cursor square: move it near one to step through the test.",
         glossary: [
@@ -216,6 +262,7 @@
                 legend: (v, k) => legend(r, n, v, steps[Math.min(k, steps.length - 1)]),
                 title: S.title("square", other, n.Test.Collide, focused.how),
                 count: steps.length,
+                frame: frameOf(r.Cursor, n),
                 step: (k) => ({
                     lines: [{ file: "Col2D/Col2D.cpp", line: steps[k].Line }],
                     words: () => words(steps, k, other),

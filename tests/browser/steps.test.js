@@ -197,11 +197,14 @@ function rectMeetsPolygon(rect, polygon) {
     });
 }
 
-// Walks to the pair's last step from the keyboard, on the focused picture; resolves to its words.
+// Walks to the pair's last step from the keyboard, on the focused picture; resolves to its words,
+// or to "" when no pair is in focus any more: the words lag the frames by up to a quarter second,
+// so those read before may have been a place's the pointer has left.
 async function lastStep(page) {
     await page.locator("#canvas").focus();
-    const [, m] = await stepOf(page);
-    for (let k = 1; k < m; k++) await page.keyboard.press("]");
+    const step = await stepOf(page);
+    if (!step) return "";
+    for (let k = 1; k < step[1]; k++) await page.keyboard.press("]");
     return words(page);
 }
 
