@@ -69,6 +69,14 @@ window.ClashCases = {
             answer: "overlapping",
         },
     ],
+    Crateclash: [
+        {
+            link: "v=1&seed=1&clock=0&paused&test&case=0&compare",
+            shows: "Two boxes made for the purpose, their edges crossing about half a unit apart: no face plane of either lies between them, so the test, which tries only face planes, calls them overlapping, while the exact answer finds a plane along an edge of each that parts them.",
+            pair: "the first box and the second box",
+            answer: "overlapping",
+        },
+    ],
 };
 
 (function () {

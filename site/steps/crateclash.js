@@ -378,7 +378,7 @@
             const answer = f.Test.Collide ? "overlapping" : "apart";
             const title =
                 f.Case >= 0
-                    ? `In focus: a pair made for the purpose, ${names[0]} and ${names[1]}, which the test calls ${answer}.`
+                    ? `In focus: ${names[0]} and ${names[1]}, ${answer} (a pair made for the purpose, from "How exact is this test").`
                     : `In focus: ${names[0]} (picked) and ${names[1]} (its partner), ${answer}.`;
             return {
                 key: f.Case >= 0 ? `case ${f.Case}` : `${f.Boxes[0].Index} ${f.Boxes[1].Index}`,
@@ -421,6 +421,19 @@
         });
         choices.closest("figure").append(stepIt);
     }
+
+    // The constructed pair in focus, kept in the page's link while it is.
+    const Cases = 4; // as many as "How exact is this test" has (Exactness/Cases.cpp)
+    ClashLink.section({
+        name: "case",
+        what: "constructed pair",
+        type: ClashLinkFormat.integer(0, Cases - 1),
+        apply: (k) => Module._FocusCase(k),
+        value: () => {
+            const f = L.lastRecord()?.Focus;
+            return f && f.Shown && f.Case >= 0 ? f.Case : undefined;
+        },
+    });
 
     // The inset's labels as last drawn, for the tests of their placement.
     window.ClashCrateInset = { layout: () => layout };

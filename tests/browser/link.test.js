@@ -339,6 +339,24 @@ const BadLinks = [
     ],
     ["a negative box", "crateclash", "v=1&box=-1", /^its picked box "-1" is not/],
     [
+        "a constructed pair the page does not have",
+        "crateclash",
+        "v=1&case=4",
+        /^its constructed pair "4" is not a whole number from 0 to 3$/,
+    ],
+    [
+        "a negative constructed pair",
+        "crateclash",
+        "v=1&case=-1",
+        /^its constructed pair "-1" is not/,
+    ],
+    [
+        "a constructed pair on a page without them",
+        "gridclash",
+        "v=1&case=0",
+        /^this page has no use for its "case"$/,
+    ],
+    [
         "a box on a page without boxes",
         "gridclash",
         "v=1&box=3",
@@ -361,6 +379,12 @@ const BadLinks = [
         "tiltclash",
         "v=1&paused=yes",
         /^its "paused" is a switch, which takes no value, yet it has "yes"$/,
+    ],
+    [
+        "the compare switch with a value",
+        "orbclash",
+        "v=1&compare=on",
+        /^its "compare" is a switch, which takes no value, yet it has "on"$/,
     ],
     ["a section given twice", "tiltclash", "v=1&test&test", /^it gives its "test" twice$/],
     [
