@@ -435,6 +435,22 @@
         },
     });
 
+    // The partner chosen by a tap or Next partner, kept in the page's link, so that whoever
+    // opens it sees the same pair (a question's among them); the nearest box needs no section.
+    const Boxes = 30; // as many as the scene has (demos/crateclash/main.cpp)
+    ClashLink.section({
+        name: "partner",
+        what: "partner",
+        type: ClashLinkFormat.integer(0, Boxes - 1),
+        apply: (box) => Module._SetPartner(box),
+        value: () => {
+            const box = Module._ChosenPartner();
+            return box >= 0 ? box : undefined;
+        },
+        check: (box, values) =>
+            box === (values.get("box") ?? 0) ? `its partner ${box} is the picked box` : undefined,
+    });
+
     // The inset's labels as last drawn, for the tests of their placement.
     window.ClashCrateInset = { layout: () => layout };
 })();

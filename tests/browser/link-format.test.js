@@ -25,6 +25,7 @@ const Sections = [
     { name: "test", what: '"test"', type: F.switchType },
     { name: "box", what: "picked box", type: F.integer(0, 29) },
     { name: "case", what: "constructed pair", type: F.integer(0, 3) },
+    { name: "partner", what: "partner", type: F.integer(0, 29) },
     { name: "compare", what: '"compare"', type: F.switchType },
     { name: "ask", what: "question", type: F.choice(["overlap", "step"]) },
     { name: "size", what: "size", type: F.list(F.float32(), 3) },

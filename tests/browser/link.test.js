@@ -88,8 +88,8 @@ async function shootProgram(page) {
 }
 
 // Each program's own state, the test shown: the cursor over the scene; Orbclash's balls down
-// and its plot five seconds long; Crateclash's fourth box picked; paused, Tiltclash and Orbclash
-// then stepped twice.
+// and its plot five seconds long; Crateclash's fourth box picked and a partner chosen; paused,
+// Tiltclash and Orbclash then stepped twice.
 async function makeState(page, program, { paused, still = false }) {
     await toggle(page).check();
     if (program.form === "planar") {
@@ -111,6 +111,9 @@ async function makeState(page, program, { paused, still = false }) {
     }
     if (program.name === "crateclash") {
         for (let k = 0; k < 3; k++) await button(page, "Next box").click();
+        // A partner of its own choosing, which the link keeps.
+        for (let k = 0; k < 2; k++) await button(page, "Next partner").click();
+        await settledLink(page, (_, sections) => sections.has("partner"), { steady: false });
     }
     if (paused) {
         await button(page, "Pause").click();
@@ -351,6 +354,24 @@ const BadLinks = [
         /^its constructed pair "-1" is not/,
     ],
     [
+        "a partner the scene does not have",
+        "crateclash",
+        "v=1&partner=30",
+        /^its partner "30" is not a whole number from 0 to 29$/,
+    ],
+    [
+        "the picked box as its own partner",
+        "crateclash",
+        "v=1&box=4&partner=4",
+        /^its partner 4 is the picked box$/,
+    ],
+    [
+        "box 0 as its own partner",
+        "crateclash",
+        "v=1&partner=0",
+        /^its partner 0 is the picked box$/,
+    ],
+    [
         "a constructed pair on a page without them",
         "gridclash",
         "v=1&case=0",
@@ -407,12 +428,6 @@ const BadLinks = [
         "ringclash",
         "v=1&ask=step",
         /^its question "step" is not "overlap"$/,
-    ],
-    [
-        "a question on a page without a pair in focus",
-        "crateclash",
-        "v=1&ask=overlap",
-        /^this page has no use for its "ask"$/,
     ],
     [
         "an edit of too few figures",
