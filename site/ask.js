@@ -40,6 +40,9 @@
     // several steps the choices of "Which step decides?" and the one the test stopped at.
     const nearOf = (r, key) => r.Near?.find((n) => n.Index === key) ?? null;
     const pairOf = (r, key) => r.Pairs?.find((p) => `${p.First} ${p.Second}` === key) ?? null;
+    // Crateclash's pair in focus by the step view's key (site/steps/crateclash.js).
+    const crateKey = (f) =>
+        f.Case >= 0 ? `case ${f.Case}` : `${f.Boxes[0].Index} ${f.Boxes[1].Index}`;
     const Programs = {
         Gridclash: {
             has: (r, key) => nearOf(r, key) !== null,
@@ -111,6 +114,36 @@
                     ctx.moveTo(end.X + 6 * v.px, end.Y);
                     ctx.arc(end.X, end.Y, 6 * v.px, 0, 2 * Math.PI);
                 }
+            },
+        },
+        Crateclash: {
+            has: (r, key) => Boolean(r.Focus?.Shown) && crateKey(r.Focus) === key,
+            test: (r) => r.Focus.Test,
+            name(r) {
+                const f = r.Focus;
+                if (f.Case >= 0)
+                    return "the first box and the second box of a pair made for the purpose";
+                const [picked, partner] = f.Boxes.map((box) => box.Index);
+                return `box ${picked}, the picked one, and box ${partner}, its partner`;
+            },
+            // Each box's outline in the picture: the hull of its corners as the frame drew them
+            // (a constructed pair is not in the frame's picture).
+            shapes(ctx, r) {
+                for (const box of r.Focus.Boxes) {
+                    if (!box.Drawn.every((p) => p.InFront)) continue;
+                    const hull = ClashCrateLabels.hull(box.Drawn.map((p) => [p.X, p.Y]));
+                    hull.forEach(([x, y], k) => (k === 0 ? ctx.moveTo(x, y) : ctx.lineTo(x, y)));
+                    ctx.closePath();
+                }
+            },
+            choices: [
+                { id: "First", words: "A face plane of the picked box separates them" },
+                { id: "Second", words: "A face plane of its partner separates them" },
+                { id: "None", words: "No face plane separates them: the test tries all twelve" },
+            ],
+            decides(r) {
+                const test = r.Focus.Test;
+                return test.Collide ? "None" : test.Steps.at(-1).Owner;
             },
         },
     };

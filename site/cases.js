@@ -2,7 +2,8 @@
 // test is at an edge, each with a line on what it shows. This table is the one list of them:
 // the page builds its list from it and tests/browser/cases.test.js opens every link and holds
 // the pair in focus to the answer here. The scenes were found by bench/CaseSearch.cpp
-// (clash_cases), which runs the real scenes seeded as the page seeds them.
+// (clash_cases), which runs the real scenes seeded as the page seeds them; those with an
+// "edit=" section change a shape or two of such a scene to make an edge the scenes do not meet.
 "use strict";
 
 window.ClashCases = {
@@ -18,6 +19,12 @@ window.ClashCases = {
             shows: "The square's top-left corner on the bottom-right corner of rectangle 1: they meet at that one point, which counts as apart.",
             pair: "rectangle 1",
             answer: "apart",
+        },
+        {
+            link: "v=1&seed=1&at=598,228&paused&test&edit=1,598,228,1e1,1e1",
+            shows: "Rectangle 1 edited to the square's very place and size: every edge lies on the other's, so no edge is strictly inside the other, and the test's last question on each side, whether the two stretches are the same, finds they are and calls them overlapping.",
+            pair: "rectangle 1",
+            answer: "overlapping",
         },
     ],
     Ringclash: [
@@ -53,6 +60,20 @@ window.ClashCases = {
             link: "v=1&seed=1&frame=887&clock=0&paused&test",
             shows: "Two balls overlapping by less than the step between neighbouring 32-bit floats: the test still finds them overlapping.",
             pair: "balls 0 and 41",
+            answer: "overlapping",
+        },
+        {
+            link: "v=1&seed=1&frame=1&clock=0&paused&test&edit=0,0,1,0,1~1,0,1,0,1",
+            shows: "Balls 0 and 1 edited to start at one point on the floor: on the first frame the test finds their centres 0 apart, so they overlap, and with no line between the centres the push sends them apart sideways.",
+            pair: "balls 0 and 1",
+            answer: "overlapping",
+        },
+    ],
+    Crateclash: [
+        {
+            link: "v=1&seed=1&clock=0&paused&test&case=0&compare",
+            shows: "Two boxes made for the purpose, their edges crossing about half a unit apart: no face plane of either lies between them, so the test, which tries only face planes, calls them overlapping, while the exact answer finds a plane along an edge of each that parts them.",
+            pair: "the first box and the second box",
             answer: "overlapping",
         },
     ],

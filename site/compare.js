@@ -356,6 +356,17 @@
             if (earlier) earlier(...args);
         };
     }
+    // Kept in the page's link while it is on.
+    ClashLink.section({
+        name: "compare",
+        what: '"compare"',
+        type: ClashLinkFormat.switchType,
+        apply: () => {
+            toggle.checked = true;
+            toggle.dispatchEvent(new Event("change"));
+        },
+        value: () => toggle.checked && !toggle.disabled,
+    });
     toggle.addEventListener(
         "change",
         guarded(() => setOn(toggle.checked)),

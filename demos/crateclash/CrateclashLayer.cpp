@@ -84,10 +84,20 @@ EMSCRIPTEN_KEEPALIVE void FocusCase(int32_t k) {
     ExplainPicked();
 }
 
-// Picks the box a link names, before the first frame: the next explanation is for it.
+// Picks the box a link names, before the first frame: the next explanation is for it, with
+// the partner the link names, if any.
 EMSCRIPTEN_KEEPALIVE void PickBox(int32_t box) {
     Picked = box;
-    Partner = -1;
+}
+
+// Makes box the picked box's partner, as a link names it before the first frame.
+EMSCRIPTEN_KEEPALIVE void SetPartner(int32_t box) {
+    Partner = box;
+}
+
+// The partner chosen by a tap or Next partner, or -1 where the nearest box is the partner.
+EMSCRIPTEN_KEEPALIVE int32_t ChosenPartner() {
+    return Partner;
 }
 
 } // extern "C"

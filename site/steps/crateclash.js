@@ -379,7 +379,7 @@
             const answer = f.Test.Collide ? "overlapping" : "apart";
             const title =
                 f.Case >= 0
-                    ? `In focus: a pair made for the purpose, ${names[0]} and ${names[1]}, which the test calls ${answer}.`
+                    ? `In focus: ${names[0]} and ${names[1]}, ${answer} (a pair made for the purpose, from "How exact is this test").`
                     : `In focus: ${names[0]} (picked) and ${names[1]} (its partner), ${answer}.`;
             return {
                 key: f.Case >= 0 ? `case ${f.Case}` : `${f.Boxes[0].Index} ${f.Boxes[1].Index}`,
@@ -422,6 +422,35 @@
         });
         choices.closest("figure").append(stepIt);
     }
+
+    // The constructed pair in focus, kept in the page's link while it is.
+    const Cases = 4; // as many as "How exact is this test" has (Exactness/Cases.cpp)
+    ClashLink.section({
+        name: "case",
+        what: "constructed pair",
+        type: ClashLinkFormat.integer(0, Cases - 1),
+        apply: (k) => Module._FocusCase(k),
+        value: () => {
+            const f = L.lastRecord()?.Focus;
+            return f && f.Shown && f.Case >= 0 ? f.Case : undefined;
+        },
+    });
+
+    // The partner chosen by a tap or Next partner, kept in the page's link, so that whoever
+    // opens it sees the same pair (a question's among them); the nearest box needs no section.
+    const Boxes = 30; // as many as the scene has (demos/crateclash/main.cpp)
+    ClashLink.section({
+        name: "partner",
+        what: "partner",
+        type: ClashLinkFormat.integer(0, Boxes - 1),
+        apply: (box) => Module._SetPartner(box),
+        value: () => {
+            const box = Module._ChosenPartner();
+            return box >= 0 ? box : undefined;
+        },
+        check: (box, values) =>
+            box === (values.get("box") ?? 0) ? `its partner ${box} is the picked box` : undefined,
+    });
 
     // The inset's labels as last drawn, for the tests of their placement.
     window.ClashCrateInset = { layout: () => layout };

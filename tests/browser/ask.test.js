@@ -55,6 +55,14 @@ const Questions = [
     ],
     ["Ringclash", 0, "overlap", "Apart", "Apart"],
     ["Orbclash", 0, "overlap", "Apart", "Overlapping"],
+    ["Crateclash", 0, "overlap", "Apart", "Overlapping"],
+    [
+        "Crateclash",
+        0,
+        "step",
+        "A face plane of its partner separates them",
+        "No face plane separates them: the test tries all twelve",
+    ],
 ];
 
 let server;
@@ -156,7 +164,7 @@ describe("a question hides the test's answer until it is answered", { concurrenc
                 legend,
                 kind === "step" ? /^Which step decides\? / : /^Overlap or apart\? /,
             );
-            assert.ok(legend.includes(pair.replace(/^balls /, "")), legend);
+            assert.ok(legend.toLowerCase().includes(pair.replace(/^balls /, "")), legend);
             // Nothing of the answer, twice over a second in which the page's timers run.
             const before = await shown(page);
             for (const look of [before, (await page.waitForTimeout(1000), await shown(page))]) {
@@ -237,6 +245,49 @@ describe("Ask puts a question in the link", () => {
             /^Which step decides\? .* The cursor square and rectangle 1, in grey/,
         );
         assert.equal(await opened.locator("#readout").textContent(), Hidden);
+    });
+
+    // The partner chosen goes into the link with the question, so that the opener sees the
+    // asker's pair, its two boxes in grey.
+    it("Overlap or apart? about Crateclash's picked box and the partner chosen", async (t) => {
+        const crateclash = programOf("Crateclash").page;
+        const page = await openPage(browser, `${server.url}${crateclash}#v=1&seed=1&paused&test`);
+        t.after(() => page.close());
+        await linkOpened(page);
+        for (let k = 0; k < 2; k++) {
+            await page.getByRole("button", { name: "Next partner", exact: true }).click();
+        }
+        const partner = await page.evaluate(() => ClashLayer.lastRecord().Focus.Boxes[1].Index);
+        await page.getByText("Ask a question about the pair in focus").click();
+        await page.getByRole("button", { name: "Ask", exact: true }).click();
+        const pair = `box 0, the picked one, and box ${partner}, its partner`;
+        assert.match(await page.locator("#ask-line").textContent(), new RegExp(`about ${pair}\\.`));
+        const asked = await settledLink(
+            page,
+            (_, s) => s.get("ask") === "overlap" && s.get("partner") === String(partner),
+        );
+        const opened = await openPage(browser, `${server.url}${crateclash}#${asked}`);
+        t.after(() => opened.close());
+        await linkOpened(opened);
+        await opened.waitForFunction(() => document.querySelector("#question legend")?.textContent);
+        assert.equal(
+            await opened.locator("#question legend").textContent(),
+            `Overlap or apart? B${pair.slice(1)}, in grey in the picture.`,
+        );
+        const grey = await opened.evaluate(() => {
+            const layer = document.getElementById("layer");
+            const pixels = layer
+                .getContext("2d")
+                .getImageData(0, 0, layer.width, layer.height).data;
+            let count = 0;
+            for (let k = 0; k < pixels.length; k += 4) {
+                if (pixels[k] === 0x9a && pixels[k + 1] === 0x9a && pixels[k + 2] === 0x9a) count++;
+            }
+            return count;
+        });
+        // The scene's boxes are small far off: a few pixels of grey each.
+        assert.ok(grey > 0, "no grey pixels of the two boxes");
+        assert.deepEqual([...page.errors, ...opened.errors], []);
     });
 });
 

@@ -14,8 +14,8 @@ const window = {};
 vm.runInThisContext(`(function (window) {\n${source}\n})`)(window);
 const F = window.ClashLinkFormat;
 
-// The sections of the pages (site/link.js, site/layers/crateclash.js, site/edit.js,
-// site/ask.js), and a float's.
+// The sections of the pages (site/link.js, site/layers/crateclash.js, site/steps/crateclash.js,
+// site/edit.js, site/ask.js, site/compare.js), and a float's.
 const Sections = [
     { name: "seed", what: "seed", type: F.seed },
     { name: "at", what: "cursor", type: F.list(F.integer(-10000, 10000), 2) },
@@ -24,6 +24,9 @@ const Sections = [
     { name: "paused", what: '"paused"', type: F.switchType },
     { name: "test", what: '"test"', type: F.switchType },
     { name: "box", what: "picked box", type: F.integer(0, 29) },
+    { name: "case", what: "constructed pair", type: F.integer(0, 3) },
+    { name: "partner", what: "partner", type: F.integer(0, 29) },
+    { name: "compare", what: '"compare"', type: F.switchType },
     { name: "ask", what: "question", type: F.choice(["overlap", "step"]) },
     { name: "size", what: "size", type: F.list(F.float32(), 3) },
     { name: "edit", what: "edits", type: F.edits(5, 98) },

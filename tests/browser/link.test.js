@@ -88,8 +88,8 @@ async function shootProgram(page) {
 }
 
 // Each program's own state, the test shown: the cursor over the scene; Orbclash's balls down
-// and its plot five seconds long; Crateclash's fourth box picked; paused, Tiltclash and Orbclash
-// then stepped twice.
+// and its plot five seconds long; Crateclash's fourth box picked and a partner chosen; paused,
+// Tiltclash and Orbclash then stepped twice.
 async function makeState(page, program, { paused, still = false }) {
     await toggle(page).check();
     if (program.form === "planar") {
@@ -111,6 +111,9 @@ async function makeState(page, program, { paused, still = false }) {
     }
     if (program.name === "crateclash") {
         for (let k = 0; k < 3; k++) await button(page, "Next box").click();
+        // A partner of its own choosing, which the link keeps.
+        for (let k = 0; k < 2; k++) await button(page, "Next partner").click();
+        await settledLink(page, (_, sections) => sections.has("partner"), { steady: false });
     }
     if (paused) {
         await button(page, "Pause").click();
@@ -339,6 +342,42 @@ const BadLinks = [
     ],
     ["a negative box", "crateclash", "v=1&box=-1", /^its picked box "-1" is not/],
     [
+        "a constructed pair the page does not have",
+        "crateclash",
+        "v=1&case=4",
+        /^its constructed pair "4" is not a whole number from 0 to 3$/,
+    ],
+    [
+        "a negative constructed pair",
+        "crateclash",
+        "v=1&case=-1",
+        /^its constructed pair "-1" is not/,
+    ],
+    [
+        "a partner the scene does not have",
+        "crateclash",
+        "v=1&partner=30",
+        /^its partner "30" is not a whole number from 0 to 29$/,
+    ],
+    [
+        "the picked box as its own partner",
+        "crateclash",
+        "v=1&box=4&partner=4",
+        /^its partner 4 is the picked box$/,
+    ],
+    [
+        "box 0 as its own partner",
+        "crateclash",
+        "v=1&partner=0",
+        /^its partner 0 is the picked box$/,
+    ],
+    [
+        "a constructed pair on a page without them",
+        "gridclash",
+        "v=1&case=0",
+        /^this page has no use for its "case"$/,
+    ],
+    [
         "a box on a page without boxes",
         "gridclash",
         "v=1&box=3",
@@ -362,6 +401,12 @@ const BadLinks = [
         "v=1&paused=yes",
         /^its "paused" is a switch, which takes no value, yet it has "yes"$/,
     ],
+    [
+        "the compare switch with a value",
+        "orbclash",
+        "v=1&compare=on",
+        /^its "compare" is a switch, which takes no value, yet it has "on"$/,
+    ],
     ["a section given twice", "tiltclash", "v=1&test&test", /^it gives its "test" twice$/],
     [
         "an empty part",
@@ -383,12 +428,6 @@ const BadLinks = [
         "ringclash",
         "v=1&ask=step",
         /^its question "step" is not "overlap"$/,
-    ],
-    [
-        "a question on a page without a pair in focus",
-        "crateclash",
-        "v=1&ask=overlap",
-        /^this page has no use for its "ask"$/,
     ],
     [
         "an edit of too few figures",

@@ -377,12 +377,12 @@ describe("stepping through the test", { concurrency: true }, () => {
         await page.waitForFunction(() =>
             document
                 .getElementById("step-pair")
-                .textContent.startsWith("In focus: a pair made for the purpose"),
+                .textContent.includes("(a pair made for the purpose"),
         );
         await pause(page);
         assert.match(
             await page.locator("#step-pair").textContent(),
-            /which the test calls overlapping\.$/,
+            /^In focus: the first box and the second box, overlapping \(/,
         );
         assert.deepEqual(await stepOf(page), [1, 12]);
         assert.match(
@@ -408,7 +408,9 @@ describe("stepping through the test", { concurrency: true }, () => {
         await page.getByRole("button", { name: "Faces touching", exact: true }).click();
         await page.getByRole("button", { name: "Step through this pair", exact: true }).click();
         await page.waitForFunction(() =>
-            /which the test calls apart\.$/.test(document.getElementById("step-pair").textContent),
+            /^In focus: the first box and the second box, apart \(/.test(
+                document.getElementById("step-pair").textContent,
+            ),
         );
         assert.deepEqual(await stepOf(page), [1, 1]);
         assert.match(
