@@ -419,7 +419,10 @@ class StartAndStopTest(unittest.TestCase):
     def test_run_web_serves_until_ctrl_c_and_leaves_no_process(self):
         if not (SITE / "index.html").is_file():
             self.skipTest(f"no built site in {SITE}")
-        # Its own process group, as a terminal gives it; Ctrl-C signals the whole group.
+        # Its own process group, as a terminal gives it; Ctrl-C signals the whole group. And
+        # Ctrl-C heeded, as in a terminal, even where these tests run in the background of a
+        # shell, which starts them with it ignored, and a shell cannot heed what it starts with
+        # ignored.
         run = subprocess.Popen(
             [str(ROOT / "run"), "web"],
             cwd=ROOT,
@@ -427,6 +430,7 @@ class StartAndStopTest(unittest.TestCase):
             stderr=subprocess.STDOUT,
             text=True,
             process_group=0,
+            preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL),
         )
         said = []
         address = None
