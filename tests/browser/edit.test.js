@@ -270,18 +270,20 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             const first = await open(t, server.url + program.page);
             await first.getByRole("switch", { name: "Show the test" }).check();
             await startEditing(first, program);
-            const { x, y } = await shapeOnTop(first, program);
+            const { shape, x, y } = await shapeOnTop(first, program);
             const box = await canvasOf(first).boundingBox();
             const from = cssPlace(box, { x, y });
             await first.mouse.move(from.x, from.y);
             await first.mouse.down();
             await first.mouse.move(from.x - 17, from.y + 9, { steps: 3 });
             await first.mouse.up();
-            await first.getByRole("combobox", { name: "Shape" }).selectOption("7");
+            // Another shape typed than the one dragged, so that the link holds two edits.
+            const typed = shape === 7 ? "8" : "7";
+            await first.getByRole("combobox", { name: "Shape" }).selectOption(typed);
             await figure(first, size).fill("21.75");
             if (turn) await figure(first, turn).fill("0.3");
             await button(first, "Apply").click();
-            await first.getByText(`${noun} 7 now has the figures typed.`).waitFor();
+            await first.getByText(`${noun} ${typed} now has the figures typed.`).waitFor();
             const link = await settledLink(first, (_, s) => s.has("paused") && s.has("edit"));
             assert.equal(sectionsOf(link).get("edit").split("~").length, 2);
             const readout = await first.locator("#readout").textContent();
