@@ -48,12 +48,14 @@ FrameCamera::WindowPoint Drawn(const Exactness::Bounds& bounds, const FrameCamer
 // The camera of the frame just drawn.
 FrameCamera::Camera LastCamera();
 
-// Compares every pair of the frame's items and keeps the record in Latest().
+// Compares every pair of the frame's items and keeps the record in Latest(); the pairs whose
+// shapes the frame left as they were keep the last frame's comparison.
 template <typename Item, typename Shape>
 const Record* Compare(std::span<const Item> items,
                       Exactness::Comparison (*compare)(const Shape&, const Shape&),
                       bool (*test)(const Shape&, const Shape&), const FrameCamera::Camera* camera) {
-    const Exactness::FrameComparison frame = Exactness::CompareFrame(items, compare, test);
+    static Exactness::FrameMemory<Shape> memory;
+    const Exactness::FrameComparison frame = Exactness::CompareFrame(items, compare, test, memory);
     Record& record = Latest();
     record.Pairs = frame.Pairs;
     record.Disagreeing = frame.Disagreeing;

@@ -9,7 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstring>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -101,6 +105,97 @@ TEST(ExactnessFrame, FindsWhatEachPairOnItsOwnFinds) {
                             Col3D::SpheresCollide);
     ExpectFrameAsPairByPair(Pairs::NearCrates(Pairs::NearSeed), Exactness::CompareOrientedBoxes,
                             Col3D::OrientedBoxesCollide);
+}
+
+void ExpectSameFrame(const Exactness::FrameComparison& remembered,
+                     const Exactness::FrameComparison& afresh) {
+    EXPECT_EQ(remembered.Pairs, afresh.Pairs);
+    EXPECT_EQ(remembered.Disagreeing, afresh.Disagreeing);
+    EXPECT_EQ(remembered.Uncertain, afresh.Uncertain);
+    for (size_t k = 0; k < Exactness::CauseCount; ++k) {
+        EXPECT_EQ(remembered.ByCause[k], afresh.ByCause[k]);
+    }
+    ASSERT_EQ(remembered.Shown, afresh.Shown);
+    for (int32_t k = 0; k < afresh.Shown; ++k) {
+        const Exactness::PairComparison& r = remembered.Disagreements[k];
+        const Exactness::PairComparison& a = afresh.Disagreements[k];
+        EXPECT_EQ(r.First, a.First);
+        EXPECT_EQ(r.Second, a.Second);
+        EXPECT_EQ(r.Compared.Why, a.Compared.Why);
+        EXPECT_EQ(r.Compared.Steps, a.Compared.Steps);
+        EXPECT_EQ(r.Compared.Deciding.Kind, a.Compared.Deciding.Kind);
+        EXPECT_EQ(r.Compared.Deciding.Index, a.Compared.Deciding.Index);
+        EXPECT_EQ(r.Compared.Deciding.Other, a.Compared.Deciding.Other);
+        EXPECT_EQ(std::memcmp(r.Compared.Deciding.Normal, a.Compared.Deciding.Normal,
+                              sizeof a.Compared.Deciding.Normal),
+                  0);
+        EXPECT_EQ(std::bit_cast<uint64_t>(r.Compared.Deciding.Offset),
+                  std::bit_cast<uint64_t>(a.Compared.Deciding.Offset));
+        EXPECT_EQ(std::bit_cast<uint64_t>(r.Compared.Deciding.Margin),
+                  std::bit_cast<uint64_t>(a.Compared.Deciding.Margin));
+    }
+}
+
+// Frame after frame, a frame memory gives what comparing every pair afresh gives, whichever
+// shapes the frame moved: none, the last one (as the cursor moves it), a few, all of them, and
+// when the count of items changes. The shapes come from the near pairs, so that the frames
+// hold disagreements.
+template <typename Element, typename Shape>
+void ExpectRememberedAsAfresh(const std::vector<Pairs::Pair<Element>>& pairs,
+                              Comparison (*compare)(const Shape&, const Shape&),
+                              bool (*test)(const Shape&, const Shape&)) {
+    std::vector<Shape> pool;
+    for (size_t n = 0; n < 60 && n < pairs.size(); ++n) {
+        pool.push_back(Pairs::ShapeOf(pairs[n].First));
+        pool.push_back(Pairs::ShapeOf(pairs[n].Second));
+    }
+    std::vector<Item<Shape>> items;
+    for (size_t n = 0; n < 50; ++n) {
+        items.push_back({pool[n]});
+    }
+    std::mt19937 random(29);
+    const auto any = [&] { return pool[random() % pool.size()]; };
+    Exactness::FrameMemory<Shape> memory;
+    for (int frame = 0; frame < 16; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        switch (frame % 4) {
+        case 0: // none moved
+            break;
+        case 1: // the last, as the cursor moves it
+            items.back().Shape = any();
+            break;
+        case 2: // a few, and a shape changed back to what it was
+            items[random() % items.size()].Shape = any();
+            items[random() % items.size()].Shape = any();
+            std::swap(items[3], items[17]);
+            break;
+        default: // all of them, and one more or one fewer
+            for (Item<Shape>& item : items) {
+                item.Shape = any();
+            }
+            if (frame % 8 == 3) {
+                items.push_back({any()});
+            } else {
+                items.pop_back();
+            }
+        }
+        const std::span<const Item<Shape>> shown(items);
+        ExpectSameFrame(Exactness::CompareFrame(shown, compare, test, memory),
+                        Exactness::CompareFrame(shown, compare, test));
+    }
+}
+
+TEST(ExactnessFrame, RemembersWhatComparingAfreshFinds) {
+    ExpectRememberedAsAfresh(Pairs::NearCircles(Pairs::NearSeed), Exactness::CompareCircles,
+                             Col2D::CirclesCollide);
+    ExpectRememberedAsAfresh(Pairs::NearAxisRects(Pairs::NearSeed), Exactness::CompareAxisRects,
+                             Col2D::AxisRectsCollide);
+    ExpectRememberedAsAfresh(Pairs::NearTiltRects(Pairs::NearSeed), Exactness::CompareOrientedRects,
+                             Col2D::OrientedRectsCollide);
+    ExpectRememberedAsAfresh(Pairs::NearSpheres(Pairs::NearSeed), Exactness::CompareSpheres,
+                             Col3D::SpheresCollide);
+    ExpectRememberedAsAfresh(Pairs::NearCrates(Pairs::NearSeed), Exactness::CompareOrientedBoxes,
+                             Col3D::OrientedBoxesCollide);
 }
 
 // Crateclash's frame with the edge-against-edge pair in it: that pair alone is shown.
