@@ -67,6 +67,7 @@
         if (overlay.width !== width || overlay.height !== height) {
             overlay.width = width;
             overlay.height = height;
+            blank = true;
         }
         view.scale = width / L.Width;
         view.px = ratio / view.scale;
@@ -78,10 +79,16 @@
 
     // Each differing pair: a ring round each shape's middle, a dashed line between them and its
     // number in the words; over the picture, how many pairs differ and why.
+    let blank = true; // nothing drawn since the overlay was last cleared
     function draw() {
+        const marked = on && record && (record.Marked > 0 || record.Disagreeing > 0);
+        // Most frames have nothing to mark: clearing a clear canvas would still send the
+        // compositor a whole new picture.
+        if (!marked && blank) return;
         context.setTransform(1, 0, 0, 1, 0, 0);
         context.clearRect(0, 0, overlay.width, overlay.height);
-        if (!on || !record) return;
+        blank = !marked;
+        if (!marked) return;
         context.setTransform(view.scale, 0, 0, view.scale, 0, 0);
         const v = view;
         record.Marks.forEach((mark, k) => {
@@ -185,7 +192,10 @@
             // A paused program is compared on the frame it stopped on at once.
             if (framesRun > 0) take();
         } else {
-            draw();
+            // Hidden, it keeps no picture, as the layer keeps none (site/layer.js).
+            overlay.width = 1;
+            overlay.height = 1;
+            blank = true;
             sayLater();
         }
     }

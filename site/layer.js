@@ -17,10 +17,7 @@ window.ClashLayer = (function () {
     const layer = document.getElementById("layer");
     const toggle = document.getElementById("show-test");
     const readout = document.getElementById("readout");
-    // Drawn on the CPU: on the GPU, Chromium now and then kept a hidden layer's last frame
-    // through the clear that turning the switch off makes (seen in 7 of 16 runs of the tests,
-    // which read the layer back).
-    const context = layer.getContext("2d", { willReadFrequently: true });
+    const context = layer.getContext("2d");
 
     let program = null; // what layers/<program>.js registered
     let cover = null; // drawn and said instead of the program's part while it hides the answer
@@ -127,11 +124,11 @@ window.ClashLayer = (function () {
 
     function setOn(value) {
         on = value && !ended;
+        record = null;
         layer.hidden = !on;
         for (const element of document.querySelectorAll("[data-layer-only]")) {
             element.hidden = !on;
         }
-        record = null;
         if (ready && !ended) Module._ExplainFrames(on ? 1 : 0);
         if (on) {
             fitLayer();
@@ -141,6 +138,10 @@ window.ClashLayer = (function () {
                 take();
             }
         } else {
+            // Hidden, it keeps no picture: shrunk to a pixel, it holds none (a clear alone, on
+            // Chromium's canvas on the GPU, now and then left the last frame in it).
+            layer.width = 1;
+            layer.height = 1;
             draw();
             sayLater();
         }
