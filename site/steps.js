@@ -27,6 +27,7 @@ window.ClashSteps = (function () {
     let record = null; // the last record drawn
     let chosen = null; // the partner a tap or Next pair chose, as the program's part names it
     let view = null; // the layer's view of the last drawing
+    let linkedStep = null; // the step a link asked for, shown once a pair is in focus
 
     function element(tag, attributes = {}, text = "") {
         const made = document.createElement(tag);
@@ -223,6 +224,10 @@ window.ClashSteps = (function () {
         const key = pair ? pair.key : null;
         if (key !== pairKey) at = 0;
         pairKey = key;
+        if (pair && linkedStep !== null) {
+            at = linkedStep;
+            linkedStep = null;
+        }
         if (pair) at = Math.min(at, pair.count - 1);
         const step = pair && withheld === null ? pair.step(at) : null;
         mark(step ? step.lines : []);
@@ -287,6 +292,37 @@ window.ClashSteps = (function () {
         );
     }
 
+    // The partner chosen and the step shown, kept in the page's link, so that whoever opens it
+    // sees the same pair at the same step. A planar page's partner is the shape's number; a
+    // page whose partners are named otherwise says how (stepper.partnerLink), and one whose
+    // program chooses the partner keeps it in a section of its own.
+    const MostStep = 64; // more than any test here evaluates for a pair
+    const PlanarPartner = {
+        name: "partner",
+        type: ClashLinkFormat.integer(0, 98), // a planar scene holds at most 99 shapes
+        write: (index) => index,
+        read: (index) => index,
+    };
+    function keepInLink(part) {
+        if (part.pick) {
+            const partner = part.partnerLink ?? PlanarPartner;
+            ClashLink.section({
+                name: partner.name,
+                what: "partner",
+                type: partner.type,
+                apply: (value) => (chosen = partner.read(value)),
+                value: () => (chosen === null ? undefined : partner.write(chosen)),
+            });
+        }
+        ClashLink.section({
+            name: "step",
+            what: "step",
+            type: ClashLinkFormat.integer(2, MostStep),
+            apply: (k) => (linkedStep = k - 1),
+            value: () => (L.isOn() && pair && withheld === null && at > 0 ? at + 1 : undefined),
+        });
+    }
+
     // With the picture focused, "[" and "]" step back and on: the page's own keys; the program
     // reads only Escape.
     canvas.addEventListener("keydown", (event) => {
@@ -331,6 +367,7 @@ window.ClashSteps = (function () {
         steps(part) {
             stepper = part;
             panel = makePanel(part);
+            keepInLink(part);
         },
         // The layer's part of the program, drawing the focused pair's step after its own
         // picture when the page steps; as it is when not.

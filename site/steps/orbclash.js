@@ -116,6 +116,13 @@
         ],
         brief,
         pairs: (r) => shownPairs(r).map(keyOf),
+        // The pair chosen, in the link as its two balls' numbers.
+        partnerLink: {
+            name: "pair",
+            type: ClashLinkFormat.list(ClashLinkFormat.integer(0, 69), 2), // 70 balls
+            write: (key) => key.split(" ").map(Number),
+            read: ([first, second]) => `${first} ${second}`,
+        },
         // A tap on a ball chooses the first pair it was pushed in; elsewhere, nothing.
         pick(r, x, y, v) {
             let best = null;

@@ -181,6 +181,55 @@ describe("a paused program's link opens the same picture", { concurrency: true }
     }
 });
 
+// A scene with shapes near the cursor at (300, 200) on each planar page, and Orbclash's balls
+// down and pushed apart by its 700th frame.
+const FocusSeed = "3";
+
+describe("a link keeps the pair in focus and the step shown", { concurrency: true }, () => {
+    for (const program of Programs.filter((p) => p.name !== "crateclash")) {
+        it(program.title, async (t) => {
+            const at = program.form === "planar" ? "at=300,200" : "frame=700";
+            const first = await open(
+                t,
+                `${server.url}${program.page}#v=1&seed=${FocusSeed}&${at}&paused&test`,
+            );
+            await linkOpened(first);
+            // Another pair than the program's own choice and, where a pair has more than one
+            // step (not Ringclash's or Orbclash's one comparison), one with a step on.
+            const next = button(first, "Next step");
+            await button(first, "Next pair").click();
+            const stepping = program.name === "gridclash" || program.name === "tiltclash";
+            for (
+                let k = 0;
+                stepping && k < 8 && (await next.getAttribute("aria-disabled")) === "true";
+                k++
+            )
+                await button(first, "Next pair").click();
+            if (stepping) await next.click();
+            const partner = program.form === "planar" ? "partner" : "pair";
+            const link = await settledLink(
+                first,
+                (_, s) => s.has(partner) && s.get("step") === (stepping ? "2" : null),
+            );
+            const shown = (page) =>
+                page.evaluate(() =>
+                    ["#step-pair", "#step-words", '[aria-current="step"]'].map(
+                        (found) => document.querySelector(found)?.textContent,
+                    ),
+                );
+            const words = await shown(first);
+            assert.match(words[0], /you chose/);
+
+            const second = await open(t, `${server.url}${program.page}#${link}`);
+            await linkOpened(second);
+            assert.equal(await settledLink(second), link);
+            await sleep(LinkTickMs);
+            assert.deepEqual(await shown(second), words);
+            assert.deepEqual([...first.errors, ...second.errors], []);
+        });
+    }
+});
+
 describe("a running program's link runs on from its state", { concurrency: true }, () => {
     for (const program of Programs) {
         it(`${program.title}, the test shown`, async (t) => {
