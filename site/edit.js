@@ -175,16 +175,27 @@
         return figuresInMemory();
     }
 
-    // Shape rebuilt from values, kept for the link; the cursor shape is placed with the cursor.
-    function write(shape, values, { placing = true } = {}) {
-        if (isCursor(shape) && placing) {
+    // Shape rebuilt from values, kept for the link; the cursor shape is placed with the cursor,
+    // but for a link's edit, which comes before any frame has run, its cursor placed already.
+    function write(shape, values, { linked = false } = {}) {
+        if (isCursor(shape) && !linked) {
             const follows = figureLeaves().filter((leaf) => leaf.follows);
             const [x, y] = follows.map((leaf) => values[leaf.index]);
             Module._PlaceCursor(x, y);
             if (figureLeaves().every((leaf) => leaf.follows || leaf.rebuilt)) return true;
         }
         putFigures(values);
-        if (!Module._EditWrite(shape, Module._FramesRun())) return false;
+        // A stepped scene replays its frames from the edited start. The last of them that a
+        // layer looks back over run again between its hooks, as they do for a page opened
+        // from the link (and those an edit before this one has still to run again, too).
+        const watched = linked ? 0 : ClashLayer.lookBack();
+        const frames = linked ? 0 : Module._FramesRun() + Module._FramesToRun();
+        const from = Math.max(frames - watched, 0);
+        if (!Module._EditWrite(shape, from)) return false;
+        if (from < frames) {
+            ClashLayer.forget();
+            Module._RunFramesAgainFrom(from, watched);
+        }
         edited.set(shape, figuresInMemory());
         return true;
     }
@@ -491,7 +502,7 @@
         () => {
             const state = body.dataset.state;
             if (!pending || (state !== "running" && state !== "paused") || !begin()) return;
-            for (const { shape, figures } of pending) write(shape, figures, { placing: false });
+            for (const { shape, figures } of pending) write(shape, figures, { linked: true });
             pending = null;
         },
     ];

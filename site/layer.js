@@ -449,6 +449,8 @@ window.ClashLayer = (function () {
         // How many frames before the one shown the program's part reads, where it looks back
         // over them (Orbclash's plot): a page opened from a link runs those with the hooks.
         lookBack: () => (on && program && program.lookBack) || 0,
+        // What the program's part kept of past frames forgotten, as their frames are run again.
+        forget: () => program && program.forget && program.forget(),
         Colours,
         line,
         NoDash,

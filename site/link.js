@@ -174,6 +174,7 @@ window.ClashLink = (function () {
     function tick() {
         const toRun = Module._FramesToRun();
         if (toRun > 0) {
+            if (body.dataset.link !== "opening") return; // an edit's frames run again
             const run = opening.frames - 1 - toRun;
             say(
                 `Opening the link: running its ${opening.frames.toLocaleString("en")} frames, ` +

@@ -457,6 +457,16 @@ EMSCRIPTEN_KEEPALIVE void RunUnseenFrames(int32_t frames, int32_t watched) {
     State.Watched = std::clamp(watched, 0, State.Unseen);
 }
 
+// After the page has made the scene again as it stood framesRun frames in (an edit replays a
+// stepped scene): the frames from there to those already run, run again unseen, the last watched
+// of them between the page's hooks, so that a layer looking back sees the edited scene's frames.
+EMSCRIPTEN_KEEPALIVE void RunFramesAgainFrom(int32_t framesRun, int32_t watched) {
+    const int32_t target = State.FramesRun + State.Unseen;
+    State.FramesRun = std::clamp(framesRun, 0, target);
+    State.Unseen = target - State.FramesRun;
+    State.Watched = std::clamp(watched, 0, State.Unseen);
+}
+
 // What the page's link keeps of the last frame: the frames run (FramesToRun of them still to run
 // unseen), the clock as it read and the cursor it placed the shape at.
 EMSCRIPTEN_KEEPALIVE int32_t FramesRun() {

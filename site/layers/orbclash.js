@@ -162,5 +162,10 @@
         return `This frame pushed ${pairs} of balls apart. In focus: ${S.brief(focus)}.${rest} ${recent}`;
     }
 
-    L.explains({ lookBack: Kept, seen, draw, words });
+    function forget() {
+        history.length = 0;
+        framesSeen = 0;
+    }
+
+    L.explains({ lookBack: Kept, seen, forget, draw, words });
 })();

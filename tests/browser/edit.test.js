@@ -284,8 +284,12 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             if (turn) await figure(first, turn).fill("0.3");
             await button(first, "Apply").click();
             await first.getByText(`${noun} ${typed} now has the figures typed.`).waitFor();
-            const link = await settledLink(first, (_, s) => s.has("paused") && s.has("edit"));
-            assert.equal(sectionsOf(link).get("edit").split("~").length, 2);
+            // Orbclash's frames run again from the edited start before the link is written.
+            const link = await settledLink(
+                first,
+                (_, s) => s.has("paused") && s.get("edit")?.split("~").length === 2,
+            );
+            await sleep(700);
             const readout = await first.locator("#readout").textContent();
             const shot = await shotAfterRedraw(first);
 
@@ -294,13 +298,9 @@ describe("Edit changes the figures the program keeps", { concurrency: true }, ()
             await linkOpened(second);
             assert.equal(await settledLink(second), link);
             await sleep(700);
-            // Orbclash's words on the last five seconds are of the frames the page ran, those
-            // before the edit too; the fresh page's of the edited scene's alone.
-            const ofTheFrame = (words) => words.replace(/ In the last five seconds.*$/, "");
-            assert.equal(
-                ofTheFrame(await second.locator("#readout").textContent()),
-                ofTheFrame(readout),
-            );
+            // Orbclash's words on the last five seconds too: both pages looked back over the
+            // edited scene's frames.
+            assert.equal(await second.locator("#readout").textContent(), readout);
             assert.equal(countDifferentPixels(shot, await shootProgram(second)), 0);
             // Leaving Edit goes on from the edited scene; its link keeps the edits.
             await button(first, "Edit").click();
