@@ -202,6 +202,23 @@ window.ClashLayer = (function () {
         ctx.stroke();
     }
 
+    // The width of text in font, measured once: most of a frame's labels are the last frame's,
+    // and measuring lays the text out afresh each time.
+    const widths = new Map(); // font: text: width
+    const MostWidths = 4096; // words a font keeps before it starts again
+    function widthOf(ctx, font, text) {
+        let ofFont = widths.get(font);
+        if (!ofFont) widths.set(font, (ofFont = new Map()));
+        let width = ofFont.get(text);
+        if (width === undefined) {
+            if (ofFont.size >= MostWidths) ofFont.clear();
+            ctx.font = font;
+            width = ctx.measureText(text).width;
+            ofFont.set(text, width);
+        }
+        return width;
+    }
+
     // Text on a dark plate, so that it reads over any colour; (x, y) is the plate's centre, or
     // its left end with align "left". Kept inside the picture.
     function label(
@@ -214,8 +231,9 @@ window.ClashLayer = (function () {
         { size = 12, align = "center" } = {},
     ) {
         const pad = 3 * v.px;
-        ctx.font = `600 ${size * v.px}px system-ui, sans-serif`;
-        const w = ctx.measureText(text).width + 2 * pad;
+        const font = `600 ${size * v.px}px system-ui, sans-serif`;
+        const w = widthOf(ctx, font, text) + 2 * pad;
+        ctx.font = font;
         const h = (size + 4) * v.px;
         let left = align === "left" ? x : x - w / 2;
         let top = y - h / 2;
@@ -243,8 +261,7 @@ window.ClashLayer = (function () {
         { size = 12, gap = 4, rings = 4, plate = true } = {},
     ) {
         const font = fontOf(v, size, plate);
-        ctx.font = font;
-        const w = ctx.measureText(text).width + 2 * (plate ? 3 : 2) * v.px;
+        const w = widthOf(ctx, font, text) + 2 * (plate ? 3 : 2) * v.px;
         const h = (size + 4) * v.px;
         if (!v.labels.around(x, y, w, h, gap * v.px, h, rings)) return false;
         keep(v, text, font, colour, plate, w, h, v.labels.leader, x, y);
@@ -264,8 +281,7 @@ window.ClashLayer = (function () {
         { size = 9, plate = false, align = "center", baseline = "middle" } = {},
     ) {
         const font = fontOf(v, size, plate);
-        ctx.font = font;
-        const w = ctx.measureText(text).width + 2 * (plate ? 3 : 2) * v.px;
+        const w = widthOf(ctx, font, text) + 2 * (plate ? 3 : 2) * v.px;
         const h = (size + 4) * v.px;
         const left = align === "left" ? x : align === "right" ? x - w : x - w / 2;
         const top = baseline === "bottom" ? y - h : y - h / 2;
@@ -455,6 +471,8 @@ window.ClashLayer = (function () {
         line,
         NoDash,
         label,
+        // The width of text in a font, as measureText gives it, measured once.
+        textWidth: widthOf,
         tag,
         placed,
         placedAt,

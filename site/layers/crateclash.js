@@ -56,9 +56,14 @@
         meets(rect, prepared) {
             if (prepared.axes.length === 0 || !Labels.overlaps(rect, prepared.box)) return false;
             return prepared.axes.every(([ax, ay, low, high]) => {
+                // The rectangle's stretch along the axis, from its corner at (x, y) and the
+                // reaches of its two sides, with no array made: this runs for every place tried.
                 const a = rect.x * ax + rect.y * ay;
-                const spread = [a, a + rect.w * ax, a + rect.h * ay, a + rect.w * ax + rect.h * ay];
-                return Math.max(...spread) > low && high > Math.min(...spread);
+                const across = rect.w * ax;
+                const down = rect.h * ay;
+                const most = a + Math.max(across, 0) + Math.max(down, 0);
+                const least = a + Math.min(across, 0) + Math.min(down, 0);
+                return most > low && high > least;
             });
         },
         overlaps: (a, b, gap = 0) =>
@@ -72,9 +77,9 @@
         place(ctx, labels, { width, height, avoid, size, unit = 1, anywhere = false }) {
             const placed = [];
             const obstacles = avoid.filter((polygon) => polygon.length > 0).map(Labels.prepare);
-            ctx.font = `600 ${size * unit}px system-ui, sans-serif`;
+            const font = `600 ${size * unit}px system-ui, sans-serif`;
             for (const label of labels) {
-                const w = ctx.measureText(label.text).width + 8 * unit;
+                const w = L.textWidth(ctx, font, label.text) + 8 * unit;
                 const h = (size + 6) * unit;
                 const [ax, ay] = label.at;
                 const fits = (rect) =>
@@ -84,6 +89,7 @@
                     rect.y + h <= height - 2 * unit &&
                     !obstacles.some((polygon) => Labels.meets(rect, polygon)) &&
                     !placed.some((other) => Labels.overlaps(rect, other.rect, 3 * unit));
+                const tried = { x: 0, y: 0, w, h }; // each place tried, in turn
                 const [fx, fy] = label.away ?? [ax, ay + 1];
                 const start = ax === fx && ay === fy ? -Math.PI / 2 : Math.atan2(ay - fy, ax - fx);
                 let found = null;
@@ -93,8 +99,9 @@
                         const turn = ((k % 2 === 0 ? 1 : -1) * Math.ceil(k / 2) * Math.PI) / 12;
                         const cx = ax + r * Math.cos(start + turn);
                         const cy = ay + r * Math.sin(start + turn);
-                        const rect = { x: cx - w / 2, y: cy - h / 2, w, h };
-                        if (fits(rect)) found = rect;
+                        tried.x = cx - w / 2;
+                        tried.y = cy - h / 2;
+                        if (fits(tried)) found = { ...tried };
                     }
                 }
                 // Else, where asked, the free place nearest the anchor anywhere in the picture.
@@ -103,8 +110,12 @@
                     for (let y = 2 * unit; y + h <= height - 2 * unit; y += 6 * unit) {
                         for (let x = 2 * unit; x + w <= width - 2 * unit; x += 6 * unit) {
                             const d = Math.hypot(x + w / 2 - ax, y + h / 2 - ay);
-                            const rect = { x, y, w, h };
-                            if (d < far && fits(rect)) [found, far] = [rect, d];
+                            tried.x = x;
+                            tried.y = y;
+                            if (d < far && fits(tried)) {
+                                found = { ...tried };
+                                far = d;
+                            }
                         }
                     }
                 }
