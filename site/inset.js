@@ -120,6 +120,20 @@ window.ClashInset = (function () {
         return ratio;
     }
 
+    // The zoom (CSS pixels a program pixel) taken from a few steps, the one below where the
+    // smaller shape stays as large as it must, else the one above: a pair that moves a little
+    // each frame, as Orbclash's balls do, keeps its zoom, and so its labels keep their font
+    // size, which the browser would otherwise lay out afresh every frame.
+    const ZoomSteps = 8; // steps a doubling
+    function steadied(zoom, least, v) {
+        const steps = Math.log2(zoom) * ZoomSteps;
+        const below = 2 ** (Math.floor(steps) / ZoomSteps);
+        return Math.min(
+            below >= Math.max(least, 1 / v.px) ? below : 2 ** (Math.ceil(steps) / ZoomSteps),
+            MostZoom,
+        );
+    }
+
     // The inset of the pair's frame with the step's drawing, where reserve() put it.
     function draw(ctx, v, frame, step) {
         let target;
@@ -153,7 +167,7 @@ window.ClashInset = (function () {
             height / ratio / (pb - pt + 2 * room),
         );
         const least = (v.narrow ? SmallestCss.narrow : SmallestCss.wide) / frame.across;
-        const zoom = Math.min(Math.max(fit, least, 1 / v.px), MostZoom); // CSS px a program px
+        const zoom = steadied(Math.min(Math.max(fit, least, 1 / v.px), MostZoom), least, v);
         const scale = zoom * ratio; // device pixels a program pixel
         // The middle of what the inset shows, in the program's pixels: the pair's, or as near
         // it as keeps the smaller shape whole.

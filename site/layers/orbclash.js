@@ -71,6 +71,7 @@
         });
         const inner = { left: left + pad, top: top + 18 * v.px, w: w - 2 * pad, h: h - 23 * v.px };
         ctx.strokeStyle = "rgba(255,255,255,0.55)";
+        ctx.lineWidth = 1 * v.px; // the tags above left their rims' width
         ctx.beginPath();
         ctx.moveTo(inner.left, inner.top);
         ctx.lineTo(inner.left + inner.w, inner.top);
