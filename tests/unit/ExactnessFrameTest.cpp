@@ -4,13 +4,12 @@
 // rational reference in ExactnessTest.cpp, where GMP is.)
 #include "Exactness/Cases.h"
 #include "Exactness/Frame.h"
+#include "tests/support/ExplanationCheck.h"
 #include "tests/support/Pairs.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
-#include <cstring>
 #include <random>
 #include <string>
 #include <utility>
@@ -126,13 +125,12 @@ void ExpectSameFrame(const Exactness::FrameComparison& remembered,
         EXPECT_EQ(r.Compared.Deciding.Kind, a.Compared.Deciding.Kind);
         EXPECT_EQ(r.Compared.Deciding.Index, a.Compared.Deciding.Index);
         EXPECT_EQ(r.Compared.Deciding.Other, a.Compared.Deciding.Other);
-        EXPECT_EQ(std::memcmp(r.Compared.Deciding.Normal, a.Compared.Deciding.Normal,
-                              sizeof a.Compared.Deciding.Normal),
-                  0);
-        EXPECT_EQ(std::bit_cast<uint64_t>(r.Compared.Deciding.Offset),
-                  std::bit_cast<uint64_t>(a.Compared.Deciding.Offset));
-        EXPECT_EQ(std::bit_cast<uint64_t>(r.Compared.Deciding.Margin),
-                  std::bit_cast<uint64_t>(a.Compared.Deciding.Margin));
+        for (size_t axis = 0; axis < 3; ++axis) {
+            EXPECT_TRUE(ExplanationCheck::Same(r.Compared.Deciding.Normal[axis],
+                                               a.Compared.Deciding.Normal[axis]));
+        }
+        EXPECT_TRUE(ExplanationCheck::Same(r.Compared.Deciding.Offset, a.Compared.Deciding.Offset));
+        EXPECT_TRUE(ExplanationCheck::Same(r.Compared.Deciding.Margin, a.Compared.Deciding.Margin));
     }
 }
 
