@@ -238,6 +238,8 @@
             return;
         }
         if (body.dataset.state === "running") pause.click();
+        // Back to the first step, so that the link's step gives no answer away.
+        ClashSteps.show(0);
         question.kind = form.querySelector('input[name="ask-kind"]:checked').value;
         askLine.textContent =
             `The link now asks "${Prompts[question.kind]}" about ` +

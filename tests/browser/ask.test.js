@@ -11,7 +11,7 @@ import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import vm from "node:vm";
 import { launchChromium, openPage } from "./lib/browser.js";
-import { linkOpened, settledLink } from "./lib/link.js";
+import { linkOpened, sectionsOf, settledLink } from "./lib/link.js";
 import { Programs, pixelOf } from "./lib/programs.js";
 import { shootCanvas } from "./lib/page.js";
 import { expectNoViolation } from "./lib/axe.js";
@@ -223,6 +223,12 @@ describe("Ask puts a question in the link", () => {
         const page = await openPage(browser, `${server.url}${programOf("Gridclash").page}#${link}`);
         t.after(() => page.close());
         await linkOpened(page);
+        // A step on before asking, which the question's link leaves out: it could give the
+        // answer away.
+        const next = page.getByRole("button", { name: "Next step", exact: true });
+        assert.equal(await next.getAttribute("aria-disabled"), "false");
+        await next.click();
+        await settledLink(page, (_, s) => s.get("step") === "2");
         await page.getByText("Ask a question about the pair in focus").click();
         await page.getByRole("radio", { name: "Which step decides?" }).check();
         await page.getByRole("button", { name: "Ask", exact: true }).click();
@@ -231,6 +237,7 @@ describe("Ask puts a question in the link", () => {
             new RegExp(`about the cursor square and ${pair}\\.`),
         );
         const asked = await settledLink(page, (_, s) => s.get("ask") === "step");
+        assert.equal(sectionsOf(asked).has("step"), false);
         // The asker's page keeps showing the test; whoever opens the link is asked.
         assert.notEqual(await page.locator("#readout").textContent(), Hidden);
         const opened = await openPage(
