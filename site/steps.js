@@ -442,6 +442,17 @@ window.ClashSteps = (function () {
             if (below) return { near: below, how: "under" };
             return { near: record.Near[0], how: "nearest" };
         },
+        // The number of the near shape a press lands on, of those drawn with their number (the
+        // one drawn last, on top, where several lie under it), covers(shape) saying whether a
+        // shape lies under the press; null on the cursor shape or on none.
+        pickShown(record, view, most, narrowMost, covers) {
+            if (record.CursorIndex < 0 || covers(record.Cursor)) return null;
+            let hit = null;
+            for (const n of this.shown(record, view, most, narrowMost)) {
+                if (covers(n.Shape) && (!hit || n.Index > hit.Index)) hit = n;
+            }
+            return hit ? hit.Index : null;
+        },
         // The near shapes the layer draws with their numbers: the first most of them (fewer on
         // a narrow picture), and the partner in focus wherever it comes.
         shown(record, view, most, narrowMost) {

@@ -263,16 +263,14 @@
             ],
         ],
         pairs: (r, v) => S.shown(r, v, Most, NarrowMost).map((n) => n.Index),
-        pick(r, x, y, v) {
-            const inside = (box) =>
-                box.Min.x <= x && x <= box.Max.x && box.Min.y <= y && y <= box.Max.y;
-            if (r.CursorIndex < 0 || inside(r.Cursor)) return null;
-            // The one drawn last, on top, is the one seen there.
-            const hit = S.shown(r, v, Most, NarrowMost)
-                .filter((n) => inside(n.Shape))
-                .sort((a, b) => b.Index - a.Index)[0];
-            return hit ? hit.Index : null;
-        },
+        pick: (r, x, y, v) =>
+            S.pickShown(
+                r,
+                v,
+                Most,
+                NarrowMost,
+                (box) => box.Min.x <= x && x <= box.Max.x && box.Min.y <= y && y <= box.Max.y,
+            ),
         focus(r, chosen) {
             const focused = S.partner(r, underPointer(r), chosen);
             if (!focused) return null;

@@ -129,14 +129,14 @@
             ],
         ],
         pairs: (r, v) => S.shown(r, v, Most, NarrowMost).map((n) => n.Index),
-        pick(r, x, y, v) {
-            const inside = (c) => Math.hypot(c.Centre.x - x, c.Centre.y - y) <= c.Radius;
-            if (r.CursorIndex < 0 || inside(r.Cursor)) return null;
-            const hit = S.shown(r, v, Most, NarrowMost)
-                .filter((n) => inside(n.Shape))
-                .sort((a, b) => b.Index - a.Index)[0];
-            return hit ? hit.Index : null;
-        },
+        pick: (r, x, y, v) =>
+            S.pickShown(
+                r,
+                v,
+                Most,
+                NarrowMost,
+                (c) => Math.hypot(c.Centre.x - x, c.Centre.y - y) <= c.Radius,
+            ),
         focus(r, chosen) {
             const focused = S.partner(r, underPointer(r), chosen);
             if (!focused) return null;

@@ -230,14 +230,8 @@
         ],
         brief,
         pairs: (r, v) => S.shown(r, v, Most, NarrowMost).map((n) => n.Index),
-        pick(r, x, y, v) {
-            const p = { x, y };
-            if (r.CursorIndex < 0 || inside(r.Cursor.Corners, p)) return null;
-            const hit = S.shown(r, v, Most, NarrowMost)
-                .filter((n) => inside(n.Shape.Corners, p))
-                .sort((a, b) => b.Index - a.Index)[0];
-            return hit ? hit.Index : null;
-        },
+        pick: (r, x, y, v) =>
+            S.pickShown(r, v, Most, NarrowMost, (shape) => inside(shape.Corners, { x, y })),
         focus(r, chosen) {
             const focused = S.partner(r, underPointer(r), chosen);
             if (!focused) return null;
