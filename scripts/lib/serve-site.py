@@ -5,21 +5,26 @@ listens on the first free port from PORT on (8000 when not given; 0 lets the sys
 prints one line with the address and serves until Ctrl-C or SIGTERM.
 
 The library answers every request. Ours only names the site's types, keeps browsers from
-caching, lets more connections wait to be taken, answers the few requests the library would
+caching, sends the site's text and WebAssembly compressed to a browser that accepts gzip (as any
+host of a static site does), lets more connections wait to be taken, answers the few requests the library would
 drop unanswered, answer as HTTP/0.9 or as a failure of its own, serves nothing that a symlink
 leads to outside the folder, closes connections that stay silent, and waits instead of spinning
 when it has no file left for a new connection."""
 
 import errno
 import functools
+import gzip
+import io
 import os
 import re
 import socket
 import sys
 import time
+import urllib.parse
 from http import HTTPStatus
 from http.server import SimpleHTTPRequestHandler, ThreadingHTTPServer
 from pathlib import Path
+from stat import S_ISREG
 
 # How many ports from the first one are tried before giving up.
 PORTS_TRIED = 21
@@ -29,6 +34,10 @@ IDLE_TIMEOUT = 5
 # How long to wait, in seconds, when the server has no file left for a new connection: until
 # another connection closes, taking it again would fail at once, over and over.
 NO_FILES_PAUSE = 0.1
+# The types sent compressed to a client that accepts gzip: the pictures are compressed already.
+COMPRESSED = {".html", ".js", ".wasm", ".css", ".svg", ".webmanifest"}
+# An Accept-Encoding entry: a coding and its weight, if it has one.
+CODING = re.compile(r"\s*([^\s;]+)\s*(?:;\s*q\s*=\s*([0-9.]+))?\s*")
 # A protocol version below HTTP/1.0, whose answers would have neither status line nor headers.
 BEFORE_HTTP_1 = re.compile(r"HTTP/0+\.[0-9]+")
 
@@ -82,12 +91,51 @@ class SiteHandler(SimpleHTTPRequestHandler):
             self.send_error(HTTPStatus.NOT_FOUND, "File not found")
             return None
         try:
-            return super().send_head()
+            return self.send_compressed(path) or super().send_head()
         except ValueError:
             # A path no file name can hold (an escaped NUL, a lone surrogate) makes open() raise
             # ValueError where the library expects OSError, and it would drop the connection.
             self.send_error(HTTPStatus.BAD_REQUEST, "No file can have this name")
             return None
+
+    def send_compressed(self, path):
+        """The headers of a compressible file sent gzipped, and its body to send; None where
+        the library sends the request's answer as it is (a folder, a missing file, a picture, or
+        a client that does not take gzip)."""
+        if os.path.isdir(path):
+            if not urllib.parse.urlsplit(self.path).path.endswith("/"):
+                return None  # the library sends the slashed address
+            path = os.path.join(path, "index.html")
+        if os.path.splitext(path)[1] not in COMPRESSED or not self.accepts_gzip():
+            return None
+        try:
+            stat = os.stat(path)
+            if not S_ISREG(stat.st_mode):
+                return None
+            body = compressed(path, stat.st_mtime_ns, stat.st_size)
+        except OSError:
+            return None  # the library meets the same fault, and answers it as usual
+        self.send_response(HTTPStatus.OK)
+        self.send_header("Content-type", self.guess_type(path))
+        self.send_header("Content-Encoding", "gzip")
+        self.send_header("Content-Length", str(len(body)))
+        self.send_header("Last-Modified", self.date_time_string(stat.st_mtime))
+        self.send_header("Vary", "Accept-Encoding")
+        self.end_headers()
+        return io.BytesIO(body)
+
+    def accepts_gzip(self):
+        """Whether the request's Accept-Encoding takes gzip: named, or as *, with a weight
+        above 0."""
+        weights = {}
+        for entry in self.headers.get("Accept-Encoding", "").split(","):
+            coding = CODING.fullmatch(entry)
+            if coding:
+                try:
+                    weights[coding[1].lower()] = float(coding[2] or 1)
+                except ValueError:
+                    pass  # a weight no number reads is no weight
+        return weights.get("gzip", weights.get("*", 0)) > 0
 
     def inside_folder(self, path):
         folder = os.path.realpath(self.directory)
@@ -110,6 +158,14 @@ class SiteHandler(SimpleHTTPRequestHandler):
         # Quiet, as a development server that prints only its address; a failure still prints
         # its traceback.
         pass
+
+
+@functools.lru_cache(maxsize=64)
+def compressed(path, modified, size):
+    """The file's bytes gzipped, kept while the file keeps its time and size (which only key
+    the cache): the site's pages are asked for again and again, and are rebuilt in place."""
+    with open(path, "rb") as file:
+        return gzip.compress(file.read(), compresslevel=6, mtime=0)
 
 
 class SiteServer(ThreadingHTTPServer):

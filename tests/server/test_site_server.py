@@ -4,6 +4,7 @@ copy of the built site with secrets beside it: bad requests, load, and ./run web
 The malformed requests go out as raw bytes, so that no client library tidies them first."""
 
 import concurrent.futures
+import gzip
 import hashlib
 import os
 import re
@@ -32,6 +33,8 @@ TYPES = {
     ".png": "image/png",
     ".svg": "image/svg+xml",
 }
+# The types that go gzipped to a client that takes gzip.
+COMPRESSED = {".html", ".js", ".wasm", ".css", ".svg"}
 SECRET = b"not for the web: 7f3d1c"
 ADDRESS = re.compile(r"http://127\.0\.0\.1:(\d+)/")
 
@@ -348,6 +351,52 @@ class SiteServerTest(unittest.TestCase):
                 self.assertEqual(answer.body, (self.site / name).read_bytes())
                 self.assertEqual(answer.headers.get("content-type"), TYPES[name.suffix])
                 self.assertEqual(answer.headers.get("cache-control"), "no-store")
+
+    def test_text_comes_gzipped_to_clients_that_take_gzip(self):
+        def asked(target, accept, method=b"GET"):
+            return ask(
+                self.server.port,
+                method + b" " + target + b" HTTP/1.1\r\nAccept-Encoding: " + accept + b"\r\n\r\n",
+            )
+
+        def assertComesWhole(answer, name, gzipped):
+            self.assertEqual(answer.status, 200)
+            self.assertEqual(answer.headers.get("content-encoding"), "gzip" if gzipped else None)
+            self.assertEqual(int(answer.headers["content-length"]), len(answer.body))
+            body = gzip.decompress(answer.body) if gzipped else answer.body
+            self.assertEqual(body, (self.site / name).read_bytes())
+
+        # What a browser sends: every text file and program gzipped, the pictures as they are.
+        for name in self.files:
+            with self.subTest(file=str(name)):
+                answer = asked(b"/" + str(name).encode(), b"gzip, deflate, br")
+                assertComesWhole(answer, name, name.suffix in COMPRESSED)
+                self.assertEqual(answer.headers.get("content-type"), TYPES[name.suffix])
+                self.assertEqual(answer.headers.get("cache-control"), "no-store")
+        # Whether a client takes gzip, by its Accept-Encoding.
+        for accept, gzipped in [
+            (b"gzip", True),
+            (b"GZip ; q=0.5, br", True),
+            (b"*", True),
+            (b"deflate, *;q=0.1", True),
+            (b"gzip;q=0", False),
+            (b"gzip;q=0, *", False),
+            (b"*;q=0", False),
+            (b"br, deflate", False),
+            (b"gzip;q=zero", False),
+            (b"", False),
+        ]:
+            with self.subTest(accept=accept):
+                assertComesWhole(asked(b"/", accept), "index.html", gzipped)
+                assertComesWhole(asked(b"/style.css?v=1", accept), "style.css", gzipped)
+        # HEAD gives the headers of the gzipped body; a folder without its slash is still sent
+        # to the slashed form.
+        head = asked(b"/index.html", b"gzip", method=b"HEAD")
+        self.assertEqual((head.status, head.headers.get("content-encoding"), head.body), (200, "gzip", b""))
+        self.assertEqual(
+            int(head.headers["content-length"]), len(asked(b"/index.html", b"gzip").body)
+        )
+        self.assertEqual(asked(b"/screenshots", b"gzip").status, 301)
 
     def test_clients_that_go_away_do_not_stop_it(self):
         wasm = next(f for f in self.files if f.suffix == ".wasm")
