@@ -37,34 +37,54 @@
             return [...half(p), ...half([...p].reverse())];
         },
         // A convex polygon made ready for many tests against rectangles: its bounding box, and
-        // for each of its edges' normals the stretch it covers along it.
+        // for each of its edges' normals the stretch it covers along it, four numbers an edge in
+        // one array: the normal's x and y, the least and the most.
         prepare(polygon) {
-            const xs = polygon.map((p) => p[0]);
-            const ys = polygon.map((p) => p[1]);
-            const x = Math.min(...xs);
-            const y = Math.min(...ys);
-            const axes = polygon.map((a, k) => {
-                const b = polygon[(k + 1) % polygon.length];
-                const [ax, ay] = [a[1] - b[1], b[0] - a[0]];
-                const along = polygon.map((q) => q[0] * ax + q[1] * ay);
-                return [ax, ay, Math.min(...along), Math.max(...along)];
-            });
-            return { box: { x, y, w: Math.max(...xs) - x, h: Math.max(...ys) - y }, axes };
+            const n = polygon.length;
+            let x = Infinity;
+            let y = Infinity;
+            let right = -Infinity;
+            let bottom = -Infinity;
+            for (let k = 0; k < n; k++) {
+                x = Math.min(x, polygon[k][0]);
+                y = Math.min(y, polygon[k][1]);
+                right = Math.max(right, polygon[k][0]);
+                bottom = Math.max(bottom, polygon[k][1]);
+            }
+            const axes = [];
+            for (let k = 0; k < n; k++) {
+                const a = polygon[k];
+                const b = polygon[(k + 1) % n];
+                const ax = a[1] - b[1];
+                const ay = b[0] - a[0];
+                let least = Infinity;
+                let most = -Infinity;
+                for (let q = 0; q < n; q++) {
+                    const along = polygon[q][0] * ax + polygon[q][1] * ay;
+                    least = Math.min(least, along);
+                    most = Math.max(most, along);
+                }
+                axes.push(ax, ay, least, most);
+            }
+            return { box: { x, y, w: right - x, h: bottom - y }, axes };
         },
         // Whether the rectangle { x, y, w, h } and a prepared convex polygon overlap: no axis
-        // of either parts them (the rectangle's own axes are the polygon's bounding box).
+        // of either parts them (the rectangle's own axes are the polygon's bounding box). This
+        // runs for every place a label tries, so it makes nothing.
         meets(rect, prepared) {
-            if (prepared.axes.length === 0 || !Labels.overlaps(rect, prepared.box)) return false;
-            return prepared.axes.every(([ax, ay, low, high]) => {
+            const axes = prepared.axes;
+            if (axes.length === 0 || !Labels.overlaps(rect, prepared.box)) return false;
+            for (let k = 0; k < axes.length; k += 4) {
                 // The rectangle's stretch along the axis, from its corner at (x, y) and the
-                // reaches of its two sides, with no array made: this runs for every place tried.
-                const a = rect.x * ax + rect.y * ay;
-                const across = rect.w * ax;
-                const down = rect.h * ay;
+                // reaches of its two sides.
+                const a = rect.x * axes[k] + rect.y * axes[k + 1];
+                const across = rect.w * axes[k];
+                const down = rect.h * axes[k + 1];
                 const most = a + Math.max(across, 0) + Math.max(down, 0);
                 const least = a + Math.min(across, 0) + Math.min(down, 0);
-                return most > low && high > least;
-            });
+                if (!(most > axes[k + 2] && axes[k + 3] > least)) return false;
+            }
+            return true;
         },
         overlaps: (a, b, gap = 0) =>
             a.x < b.x + b.w + gap &&
@@ -76,20 +96,37 @@
         // for goes to the nearest free place. Returns the placed ones with their rect.
         place(ctx, labels, { width, height, avoid, size, unit = 1, anywhere = false }) {
             const placed = [];
-            const obstacles = avoid.filter((polygon) => polygon.length > 0).map(Labels.prepare);
+            const obstacles = [];
+            for (const polygon of avoid) {
+                if (polygon.length > 0) obstacles.push(Labels.prepare(polygon));
+            }
             const font = `600 ${size * unit}px system-ui, sans-serif`;
+            const tried = { x: 0, y: 0, w: 0, h: 0 }; // each place tried, in turn
+            // Whether the place tried lies inside the picture, off the labels placed before
+            // and off every obstacle: plain loops, since a frame tries thousands of places.
+            const fits = () => {
+                const edge = 2 * unit;
+                if (!(
+                    tried.x >= edge &&
+                    tried.y >= edge &&
+                    tried.x + tried.w <= width - edge &&
+                    tried.y + tried.h <= height - edge
+                ))
+                    return false;
+                for (const other of placed) {
+                    if (Labels.overlaps(tried, other.rect, 3 * unit)) return false;
+                }
+                for (const polygon of obstacles) {
+                    if (Labels.meets(tried, polygon)) return false;
+                }
+                return true;
+            };
             for (const label of labels) {
                 const w = L.textWidth(ctx, font, label.text) + 8 * unit;
                 const h = (size + 6) * unit;
                 const [ax, ay] = label.at;
-                const fits = (rect) =>
-                    rect.x >= 2 * unit &&
-                    rect.y >= 2 * unit &&
-                    rect.x + w <= width - 2 * unit &&
-                    rect.y + h <= height - 2 * unit &&
-                    !obstacles.some((polygon) => Labels.meets(rect, polygon)) &&
-                    !placed.some((other) => Labels.overlaps(rect, other.rect, 3 * unit));
-                const tried = { x: 0, y: 0, w, h }; // each place tried, in turn
+                tried.w = w;
+                tried.h = h;
                 const [fx, fy] = label.away ?? [ax, ay + 1];
                 const start = ax === fx && ay === fy ? -Math.PI / 2 : Math.atan2(ay - fy, ax - fx);
                 let found = null;
@@ -101,7 +138,7 @@
                         const cy = ay + r * Math.sin(start + turn);
                         tried.x = cx - w / 2;
                         tried.y = cy - h / 2;
-                        if (fits(tried)) found = { ...tried };
+                        if (fits()) found = { ...tried };
                     }
                 }
                 // Else, where asked, the free place nearest the anchor anywhere in the picture.
@@ -112,7 +149,7 @@
                             const d = Math.hypot(x + w / 2 - ax, y + h / 2 - ay);
                             tried.x = x;
                             tried.y = y;
-                            if (d < far && fits(tried)) {
+                            if (d < far && fits()) {
                                 found = { ...tried };
                                 far = d;
                             }
@@ -163,6 +200,35 @@
     let drawnLabels = null;
     Labels.layout = () => drawnLabels;
 
+    // The picked box's edges that are visible (or hidden) in one path, stroked width CSS pixels
+    // wide on a rim two wider.
+    function edges(ctx, v, r, visible, width, dash) {
+        ctx.beginPath();
+        for (const edge of r.Edges) {
+            if (edge.Visible !== visible || !edge.From.InFront || !edge.To.InFront) continue;
+            ctx.moveTo(edge.From.X, edge.From.Y);
+            ctx.lineTo(edge.To.X, edge.To.Y);
+        }
+        ctx.setLineDash(dash);
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = (width + 2) * v.px;
+        ctx.stroke();
+        ctx.strokeStyle = C.cursor;
+        ctx.lineWidth = width * v.px;
+        ctx.stroke();
+        ctx.setLineDash(L.NoDash);
+    }
+
+    // A path of the rings of radius round the middles in view of the other boxes that pass.
+    function rings(ctx, r, radius, passes) {
+        ctx.beginPath();
+        for (const other of r.Others) {
+            if (!other.Centre.InFront || !passes(other)) continue;
+            ctx.moveTo(other.Centre.X + radius, other.Centre.Y);
+            ctx.arc(other.Centre.X, other.Centre.Y, radius, 0, 2 * Math.PI);
+        }
+    }
+
     function draw(ctx, r, v) {
         if (r.Picked < 0) return;
         const shown = (p) => p.InFront;
@@ -194,42 +260,36 @@
                 leader: true,
             });
         }
-        for (const edge of r.Edges) {
-            if (!edge.From.InFront || !edge.To.InFront) continue;
-            if (edge.Visible) {
-                L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, "#000", 4.5);
-                L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, C.cursor, 2.5);
-            } else {
-                L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, "#000", 3, [3, 3]);
-                L.line(ctx, v, edge.From.X, edge.From.Y, edge.To.X, edge.To.Y, C.cursor, 1, [3, 3]);
-            }
-        }
+        // The picked box's edges, the hidden ones dashed and under the others; each kind one
+        // path stroked twice, white on a dark rim, as every stroke costs the canvas.
+        edges(ctx, v, r, false, 1, [3 * v.px, 3 * v.px]);
+        edges(ctx, v, r, true, 2.5, L.NoDash);
         // Every other box: a small ring at its middle, yellow where no plane separates it from
         // the picked box and blue where one does, so that the box shows through it; a number on
         // those that overlap it and those whose plane is drawn, placed where no other number is.
-        const numbered = new Set(r.Outlines.map((outline) => outline.Other));
-        r.Others.forEach((other, k) => {
-            if (!other.Centre.InFront) return;
-            const colour = other.Test.Collide ? C.overlap : C.apart;
-            ctx.setLineDash([]);
-            ctx.beginPath();
-            ctx.arc(other.Centre.X, other.Centre.Y, 2.5 * v.px, 0, 2 * Math.PI);
-            ctx.strokeStyle = "#000";
-            ctx.lineWidth = 3 * v.px;
-            ctx.stroke();
-            ctx.strokeStyle = colour;
+        const ring = 2.5 * v.px;
+        ctx.setLineDash(L.NoDash);
+        rings(ctx, r, ring, () => true);
+        ctx.strokeStyle = "#000";
+        ctx.lineWidth = 3 * v.px;
+        ctx.stroke();
+        for (const overlapping of [true, false]) {
+            rings(ctx, r, ring, (other) => other.Test.Collide === overlapping);
+            ctx.strokeStyle = overlapping ? C.overlap : C.apart;
             ctx.lineWidth = 1.25 * v.px;
             ctx.stroke();
-            if (other.Test.Collide || numbered.has(k)) {
-                labels.unshift({
-                    text: String(other.Index),
-                    at: [other.Centre.X, other.Centre.Y],
-                    away: [r.PickedCentre.X, r.PickedCentre.Y],
-                    colour,
-                    near: 8,
-                    leader: true,
-                });
-            }
+        }
+        const numbered = new Set(r.Outlines.map((outline) => outline.Other));
+        r.Others.forEach((other, k) => {
+            if (!other.Centre.InFront || !(other.Test.Collide || numbered.has(k))) return;
+            labels.unshift({
+                text: String(other.Index),
+                at: [other.Centre.X, other.Centre.Y],
+                away: [r.PickedCentre.X, r.PickedCentre.Y],
+                colour: other.Test.Collide ? C.overlap : C.apart,
+                near: 8,
+                leader: true,
+            });
         });
         // The step view's partner, ringed.
         const partner = r.Focus.Shown && r.Focus.Case < 0 ? r.Focus.Boxes[1].Index : -1;
