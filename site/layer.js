@@ -351,7 +351,9 @@ window.ClashLayer = (function () {
         queue.count = 0;
     }
 
-    // Text with a dark rim and no plate, for small labels packed close.
+    // Text with a dark rim and no plate, for small labels packed close; with rim false, for
+    // text on a dark panel of its own, which needs no rim (a stroked text costs the canvas as
+    // much as a few filled ones).
     function tag(
         ctx,
         v,
@@ -359,16 +361,18 @@ window.ClashLayer = (function () {
         x,
         y,
         colour,
-        { size = 9, align = "center", baseline = "middle" } = {},
+        { size = 9, align = "center", baseline = "middle", rim = true } = {},
     ) {
         ctx.font = `700 ${size * v.px}px system-ui, sans-serif`;
         ctx.textAlign = align;
         ctx.textBaseline = baseline;
-        ctx.lineJoin = "round";
-        ctx.lineWidth = 3 * v.px;
-        ctx.strokeStyle = "#000";
-        ctx.setLineDash(NoDash);
-        ctx.strokeText(text, x, y);
+        if (rim) {
+            ctx.lineJoin = "round";
+            ctx.lineWidth = 3 * v.px;
+            ctx.strokeStyle = "#000";
+            ctx.setLineDash(NoDash);
+            ctx.strokeText(text, x, y);
+        }
         ctx.fillStyle = colour;
         ctx.fillText(text, x, y);
     }

@@ -61,17 +61,20 @@
         ctx.strokeRect(left, top, w, h);
         const most = Math.max(1, mostPushed());
         const now = history.length > 0 ? history.at(-1) : 0;
+        // On the plot's own dark panel the words need no rim.
         L.tag(ctx, v, `${now} pushed`, left + pad, top + 9 * v.px, C.cursor, {
             size: 10,
             align: "left",
+            rim: false,
         });
         L.tag(ctx, v, `top ${most}`, left + w - pad, top + 9 * v.px, "#bbb", {
             size: 9,
             align: "right",
+            rim: false,
         });
         const inner = { left: left + pad, top: top + 18 * v.px, w: w - 2 * pad, h: h - 23 * v.px };
         ctx.strokeStyle = "rgba(255,255,255,0.55)";
-        ctx.lineWidth = 1 * v.px; // the tags above left their rims' width
+        ctx.lineWidth = 1 * v.px;
         ctx.beginPath();
         ctx.moveTo(inner.left, inner.top);
         ctx.lineTo(inner.left + inner.w, inner.top);
