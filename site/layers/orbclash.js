@@ -8,6 +8,10 @@
     const S = ClashSteps;
     const C = L.Colours;
 
+    const DimmedStrokes = [
+        ["#000", 3.5],
+        [S.DimLine, 1.5],
+    ]; // a dimmed pair's rim and its line, CSS pixels wide
     const Kept = 300; // frames in the plot: five seconds at 60 a second
     // The plot's line has a point for each five frames, the most of the five: a line through 300
     // points costs the GPU's 2D canvas, in software rendering, more than a frame has.
@@ -101,44 +105,54 @@
         ctx.stroke();
     }
 
-    const dotted = new Set(); // the balls whose centre has its dot this frame
+    // What a frame draws, kept from frame to frame: the pairs dimmed, the balls whose centre has
+    // its dot and those centres.
+    const dimmed = [];
+    const dotted = new Set();
+    const centres = [];
 
+    // Each line a path of its own and each dot a rectangle: the GPU's 2D canvas draws those at
+    // little cost, where one path of them all, stroked wide, cost it enough in software
+    // rendering to make this page miss frames.
     function draw(ctx, r, v) {
-        // The pairs but the one in focus, dimmed: grey on a dark rim, so that they keep their
-        // contrast on the white floor; one path, stroked twice.
-        ctx.setLineDash([]);
-        ctx.beginPath();
+        dimmed.length = 0;
         for (const pair of r.Pairs) {
             if (!pair.From.InFront || !pair.To.InFront) continue;
-            if (`${pair.First} ${pair.Second}` === v.focus) continue;
-            ctx.moveTo(pair.From.X, pair.From.Y);
-            ctx.lineTo(pair.To.X, pair.To.Y);
+            if (`${pair.First} ${pair.Second}` !== v.focus) dimmed.push(pair);
         }
-        ctx.strokeStyle = "#000";
-        ctx.lineWidth = 3.5 * v.px;
-        ctx.stroke();
-        ctx.strokeStyle = S.DimLine;
-        ctx.lineWidth = 1.5 * v.px;
-        ctx.stroke();
-        // A dot on each ball's centre, once however many pairs it is in: every drawing costs
-        // SwiftShader's 2D canvas, which holds this page at 60 frames a second only just.
-        const dot = 1.5 * v.px;
-        const dotOnce = (ball, end) => {
+        // The pairs but the one in focus, dimmed: grey on a dark rim, so that they keep their
+        // contrast on the white floor; every rim first.
+        ctx.setLineDash(L.NoDash);
+        for (const [colour, width] of DimmedStrokes) {
+            ctx.strokeStyle = colour;
+            ctx.lineWidth = width * v.px;
+            for (const pair of dimmed) {
+                ctx.beginPath();
+                ctx.moveTo(pair.From.X, pair.From.Y);
+                ctx.lineTo(pair.To.X, pair.To.Y);
+                ctx.stroke();
+            }
+        }
+        // A white dot on each ball's centre, once however many pairs it is in, on a dark square
+        // 0.75 pixels wider all round.
+        dotted.clear();
+        centres.length = 0;
+        const dot = (ball, end) => {
             if (!end.InFront || dotted.has(ball)) return;
             dotted.add(ball);
-            ctx.rect(end.X - dot, end.Y - dot, 2 * dot, 2 * dot);
+            centres.push(end);
         };
-        dotted.clear();
-        ctx.beginPath();
         for (const pair of r.Pairs) {
-            dotOnce(pair.First, pair.From);
-            dotOnce(pair.Second, pair.To);
+            dot(pair.First, pair.From);
+            dot(pair.Second, pair.To);
         }
-        ctx.strokeStyle = "#000";
-        ctx.lineWidth = 1.5 * v.px;
-        ctx.stroke();
-        ctx.fillStyle = C.cursor;
-        ctx.fill();
+        for (const [colour, half] of [
+            ["#000", 2.25 * v.px],
+            [C.cursor, 1.5 * v.px],
+        ]) {
+            ctx.fillStyle = colour;
+            for (const c of centres) ctx.fillRect(c.X - half, c.Y - half, 2 * half, 2 * half);
+        }
         plot(ctx, v);
     }
 
