@@ -154,10 +154,18 @@
     inset.id = "crate-inset";
     inset.setAttribute("role", "img");
     const insetContext = inset.getContext("2d");
+    // Its width in CSS pixels, measured when it changes, not every frame: reading it after the
+    // words had changed laid the page out afresh. A new width draws it again at the next frame.
+    let insetWidth = 0;
+    new ResizeObserver(() => {
+        if (inset.clientWidth === insetWidth) return;
+        insetWidth = inset.clientWidth;
+        requestAnimationFrame(() => L.redraw());
+    }).observe(inset);
     let layout = null; // the last inset drawn: its size, the labels' rectangles, the boxes' hulls
 
     function fitInset() {
-        const width = Math.max(1, inset.clientWidth);
+        const width = Math.max(1, insetWidth);
         const height = Math.round((width * L.Height) / L.Width);
         const ratio = window.devicePixelRatio || 1;
         const w = Math.round(width * ratio);
@@ -205,7 +213,7 @@
     let drawn = "";
     function drawInset(f, k) {
         const key = [f.Case, f.Boxes[0].Index, f.Boxes[1].Index, k, comparing()].join(" ");
-        const size = `${inset.clientWidth} ${window.devicePixelRatio}`;
+        const size = `${insetWidth} ${window.devicePixelRatio}`;
         if (`${key} ${size}` === drawn) return;
         drawn = `${key} ${size}`;
         const { width, height, ratio } = fitInset();
