@@ -692,8 +692,9 @@ describe("one pair in focus", { concurrency: true }, () => {
                 // The program's own picture did not move: the cursor stays held where it was.
                 const record = await layerRecord(page);
                 assert.equal(record.Near.find((n) => n.Index === k)?.Index, k);
-                // The chosen shape is not under the veil (the step's lines and labels may cover
-                // it); the former partner is, or under what the layer draws over it.
+                // The chosen shape is not under the veil, which would dim all of it (the step's
+                // lines, labels and their rims' soft edges may cover a part of a small shape);
+                // the former partner is, or under what the layer draws over it.
                 const pixels = await layerPixels(page);
                 const clear = (points) =>
                     points.filter((p) => pixels.at(p.x, p.y)[3] === 0).length / points.length;
@@ -702,7 +703,7 @@ describe("one pair in focus", { concurrency: true }, () => {
                 });
                 const chosenDim = dimmedShare(pixels, choice.own);
                 const formerClear = clear(choice.before);
-                assert.ok(chosenDim < 0.15, `the chosen ${plane.noun} dimmed on ${chosenDim}`);
+                assert.ok(chosenDim < 0.5, `the chosen ${plane.noun} dimmed on ${chosenDim}`);
                 assert.ok(
                     formerClear < 0.05,
                     `the former partner ${choice.partner.Index} clear on ${formerClear}`,
