@@ -6,10 +6,10 @@ prints one line with the address and serves until Ctrl-C or SIGTERM.
 
 The library answers every request. Ours only names the site's types, keeps browsers from
 caching, sends the site's text and WebAssembly compressed to a browser that accepts gzip (as any
-host of a static site does), lets more connections wait to be taken, answers the few requests the library would
-drop unanswered, answer as HTTP/0.9 or as a failure of its own, serves nothing that a symlink
-leads to outside the folder, closes connections that stay silent, and waits instead of spinning
-when it has no file left for a new connection."""
+host of a static site does), lets more connections wait to be taken, answers the few requests
+the library would drop unanswered, answer as HTTP/0.9 or as a failure of its own, serves nothing
+that a symlink leads to outside the folder, closes connections that stay silent, and waits
+instead of spinning when it has no file left for a new connection."""
 
 import errno
 import functools

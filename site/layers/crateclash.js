@@ -219,11 +219,13 @@
         ctx.setLineDash(L.NoDash);
     }
 
-    // A path of the rings of radius round the middles in view of the other boxes that pass.
-    function rings(ctx, r, radius, passes) {
+    // A path of the rings of radius round the middles in view of the other boxes: those the
+    // test finds overlapping the picked one or apart from it, by collide, or all with null.
+    function rings(ctx, r, radius, collide) {
         ctx.beginPath();
         for (const other of r.Others) {
-            if (!other.Centre.InFront || !passes(other)) continue;
+            if (!other.Centre.InFront) continue;
+            if (collide !== null && other.Test.Collide !== collide) continue;
             ctx.moveTo(other.Centre.X + radius, other.Centre.Y);
             ctx.arc(other.Centre.X, other.Centre.Y, radius, 0, 2 * Math.PI);
         }
@@ -269,12 +271,12 @@
         // those that overlap it and those whose plane is drawn, placed where no other number is.
         const ring = 2.5 * v.px;
         ctx.setLineDash(L.NoDash);
-        rings(ctx, r, ring, () => true);
+        rings(ctx, r, ring, null);
         ctx.strokeStyle = "#000";
         ctx.lineWidth = 3 * v.px;
         ctx.stroke();
         for (const overlapping of [true, false]) {
-            rings(ctx, r, ring, (other) => other.Test.Collide === overlapping);
+            rings(ctx, r, ring, overlapping);
             ctx.strokeStyle = overlapping ? C.overlap : C.apart;
             ctx.lineWidth = 1.25 * v.px;
             ctx.stroke();

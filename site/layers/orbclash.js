@@ -12,6 +12,10 @@
         ["#000", 3.5],
         [S.DimLine, 1.5],
     ]; // a dimmed pair's rim and its line, CSS pixels wide
+    const DotSquares = [
+        ["#000", 2.25],
+        [C.cursor, 1.5],
+    ]; // a centre's dark square and its white dot on it, half their width in CSS pixels
     const Kept = 300; // frames in the plot: five seconds at 60 a second
     // The plot's line has a point for each five frames, the most of the five: a line through 300
     // points costs the GPU's 2D canvas, in software rendering, more than a frame has.
@@ -111,6 +115,12 @@
     const dotted = new Set();
     const centres = [];
 
+    function dotOnce(ball, end) {
+        if (!end.InFront || dotted.has(ball)) return;
+        dotted.add(ball);
+        centres.push(end);
+    }
+
     // Each line a path of its own and each dot a rectangle: the GPU's 2D canvas draws those at
     // little cost, where one path of them all, stroked wide, cost it enough in software
     // rendering to make this page miss frames.
@@ -137,19 +147,12 @@
         // 0.75 pixels wider all round.
         dotted.clear();
         centres.length = 0;
-        const dot = (ball, end) => {
-            if (!end.InFront || dotted.has(ball)) return;
-            dotted.add(ball);
-            centres.push(end);
-        };
         for (const pair of r.Pairs) {
-            dot(pair.First, pair.From);
-            dot(pair.Second, pair.To);
+            dotOnce(pair.First, pair.From);
+            dotOnce(pair.Second, pair.To);
         }
-        for (const [colour, half] of [
-            ["#000", 2.25 * v.px],
-            [C.cursor, 1.5 * v.px],
-        ]) {
+        for (const [colour, halfCss] of DotSquares) {
+            const half = halfCss * v.px;
             ctx.fillStyle = colour;
             for (const c of centres) ctx.fillRect(c.X - half, c.Y - half, 2 * half, 2 * half);
         }
